@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+namespace tolm {
+
+/// What the program knows about itself and the machine when it starts.
+struct ApplicationInfo {
+  std::string version = "1.0.2";
+  std::string language = "en";  ///< The two-letter code of the person's language.
+  std::string deviceModel = "Desktop";
+  std::string deviceId;  ///< Stable for this machine; empty when there is none.
+  std::string operatingSystem = "Linux";
+  bool isDebugBuild = false;
+};
+
+namespace Application {
+
+const ApplicationInfo& Info();
+
+/// Asks the program to end after this frame.
+void Quit();
+
+/// Whether the program is about to end. Any thread may ask, to cut long work short.
+bool IsQuitting();
+
+/// How the window paces its frames; a rate of 0 means the display's own.
+struct FramePacing {
+  bool verticalSync = true;
+  int targetFrameRate = 0;
+};
+FramePacing& Pacing();
+
+/// For the engine.
+void Begin(ApplicationInfo info);
+
+}  // namespace Application
+}  // namespace tolm

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace tolm {
+
+/// Pixels in memory: four bytes each (red, green, blue, premultiplied by alpha), top row first.
+struct Bitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+};
+
+/// Turns the bytes of a picture file into pixels; a `Service` that any thread may call.
+class PictureDecoder {
+ public:
+  virtual ~PictureDecoder() = default;
+
+  /// JPEG or PNG. Empty, with a log line, for anything else or for an absurd size.
+  virtual std::optional<Bitmap> Decode(std::string_view bytes) = 0;
+
+  /// SVG, at the size that it states. Only for the app's own assets.
+  virtual std::optional<Bitmap> DrawSvg(std::string_view bytes) = 0;
+};
+
+}  // namespace tolm

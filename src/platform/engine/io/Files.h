@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tolm {
+
+/// The whole of a regular file; empty when it cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+/// Writes beside the file, syncs and renames, so that a crash leaves the old content or the new,
+/// never a mixture. Makes missing folders. Throws `std::system_error`.
+void ReplaceFile(const std::filesystem::path& path, std::string_view content);
+
+/// Whether `path` lies in `folder` once links and ".." are resolved.
+bool IsInside(const std::filesystem::path& path, const std::filesystem::path& folder);
+
+}  // namespace tolm

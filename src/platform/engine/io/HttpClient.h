@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tolm {
+
+struct HttpRequest {
+  enum class Method { Get, Head, Post };
+
+  std::string url;  ///< http, https or file; a redirect may lead to http and https only.
+  Method method = Method::Get;
+  std::map<std::string, std::string> headers;
+  std::string body;
+  float timeoutSeconds = 0;  ///< 0 sets no limit on the whole, but a stall still ends it.
+  std::size_t maxBodyBytes = std::size_t{64} << 20;
+};
+
+struct HttpResponse {
+  /// Empty on success. Set when there was no whole answer, and for a status of 400 or more.
+  std::string error;
+  int status = 0;                              ///< 0 without an answer; 200 for a file that exists.
+  std::map<std::string, std::string> headers;  ///< Names in lower case.
+  std::string body;
+
+  bool Failed() const { return !error.empty(); }
+  /// `name` in any case.
+  std::optional<std::string> Header(const std::string& name) const;
+};
+
+/// A request under way. Dropping it cancels the request without waiting.
+class HttpCall {
+ public:
+  virtual ~HttpCall() = default;
+
+  virtual bool IsDone() const = 0;
+  /// Only once `IsDone`.
+  virtual const HttpResponse& Response() const = 0;
+};
+
+/// Requests that run in the background while a routine polls them; a `Service`.
+class HttpClient {
+ public:
+  virtual ~HttpClient() = default;
+
+  /// Never waits and never throws: a bad address is a failed response.
+  virtual std::shared_ptr<HttpCall> Send(HttpRequest request) = 0;
+};
+
+}  // namespace tolm

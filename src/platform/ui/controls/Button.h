@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/ui/controls/Selectable.h"
+
+namespace tolm {
+
+class Button : public Selectable, public PointerClickHandler, public SubmitHandler {
+ public:
+  SceneEvent<> onClick;
+
+  void OnPointerClick(PointerEvent&) override { Press(); }
+  void OnSubmit(UiEvent&) override { Press(); }
+
+ private:
+  void Press() const {
+    if (IsInteractable()) onClick.Raise();
+  }
+};
+
+}  // namespace tolm
