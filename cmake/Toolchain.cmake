@@ -30,3 +30,6 @@ find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
+
+# Some libraries ask for this flag, and a precompiled header only fits files that agree on it.
+add_compile_options(-pthread)

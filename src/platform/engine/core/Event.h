@@ -45,7 +45,7 @@ class Event {
     if constexpr (std::is_function_v<Owner>) {
       list->Remove(nullptr, KeyOf(owner));
     } else {
-      list->RemoveOwner(Identity(owner), false);
+      list->RemoveOwner(Identity(owner));
     }
   }
 
@@ -62,7 +62,8 @@ class Event {
     // A handler may destroy this event, so nothing of it is touched after the snapshot.
     const SubscriberList::Snapshot subscribers = list->Subscribers();
     for (const auto& subscriber : *subscribers) {
-      if (!subscriber->ownerDied) (*static_cast<Function*>(subscriber->handler.get()))(args...);
+      if (subscriber->ownerAlive && !*subscriber->ownerAlive) continue;
+      (*static_cast<Function*>(subscriber->handler.get()))(args...);
     }
   }
 

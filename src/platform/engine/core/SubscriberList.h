@@ -21,7 +21,7 @@ class SubscriberList : public std::enable_shared_from_this<SubscriberList> {
     const void* owner = nullptr;
     HandlerKey key{};
     std::shared_ptr<void> handler;
-    bool ownerDied = false;
+    std::shared_ptr<const std::atomic<bool>> ownerAlive;  ///< Null when the owner cannot die.
   };
   using Snapshot = std::shared_ptr<const std::vector<std::shared_ptr<Subscriber>>>;
 
@@ -31,7 +31,7 @@ class SubscriberList : public std::enable_shared_from_this<SubscriberList> {
   void Add(const void* owner, const Object* lifetime, HandlerKey key,
            std::shared_ptr<void> handler);
   void Remove(const void* owner, HandlerKey key);
-  void RemoveOwner(const void* owner, bool died);
+  void RemoveOwner(const void* owner);
   void Clear();
 
   Snapshot Subscribers();

@@ -58,6 +58,7 @@ class RectTransform : public Component {
  private:
   void OnAttach() override { Refresh(); }
   void OnParentChanged() override { Refresh(); }
+  Rect ParentRect() const;
   void Refresh();
 
   Vector2 anchorMin{0.5f, 0.5f};

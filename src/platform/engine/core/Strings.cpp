@@ -1,0 +1,88 @@
+#include "platform/engine/core/Strings.h"
+
+#include <utf8proc.h>
+
+#include <charconv>
+
+namespace tolm {
+namespace {
+
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+  text = Trim(text);
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+  Number value{};
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+  std::vector<std::string> fields;
+  while (true) {
+    const std::size_t end = text.find(separator);
+    fields.emplace_back(text.substr(0, end));
+    if (end == std::string_view::npos) return fields;
+    text.remove_prefix(end + 1);
+  }
+}
+
+std::string_view Trim(std::string_view text) {
+  constexpr std::string_view kSpace = " \t\n\v\f\r";
+  const std::size_t first = text.find_first_not_of(kSpace);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
+
+std::string ToLower(std::string_view text) {
+  std::u32string letters = DecodeUtf8(text);
+  for (char32_t& letter : letters) letter = utf8proc_tolower(static_cast<utf8proc_int32_t>(letter));
+  return EncodeUtf8(letters);
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+  std::string result;
+  while (!from.empty()) {
+    const std::size_t found = text.find(from);
+    if (found == std::string_view::npos) break;
+    result.append(text.substr(0, found)).append(to);
+    text.remove_prefix(found + from.size());
+  }
+  return result.append(text);
+}
+
+std::string ToValidUtf8(std::string_view text) { return EncodeUtf8(DecodeUtf8(text)); }
+
+std::u32string DecodeUtf8(std::string_view text) {
+  std::u32string codePoints;
+  codePoints.reserve(text.size());
+  while (!text.empty()) {
+    utf8proc_int32_t codePoint = 0;
+    const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                                         static_cast<utf8proc_ssize_t>(text.size()), &codePoint);
+    codePoints.push_back(length > 0 ? static_cast<char32_t>(codePoint) : U'\uFFFD');
+    text.remove_prefix(length > 0 ? length : 1);
+  }
+  return codePoints;
+}
+
+std::string EncodeUtf8(std::u32string_view codePoints) {
+  std::string text;
+  text.reserve(codePoints.size());
+  for (const char32_t letter : codePoints) {
+    const auto codePoint = static_cast<utf8proc_int32_t>(letter);
+    utf8proc_uint8_t bytes[4];
+    const auto length =
+        utf8proc_encode_char(utf8proc_codepoint_valid(codePoint) ? codePoint : 0xFFFD, bytes);
+    text.append(reinterpret_cast<const char*>(bytes), length);
+  }
+  return text;
+}
+
+std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(text); }
+std::optional<float> ParseFloat(std::string_view text) { return ParseNumber<float>(text); }
+
+}  // namespace tolm

@@ -1,0 +1,82 @@
+#include "platform/engine/graphics/Texture.h"
+
+#include <mutex>
+#include <unordered_map>
+
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Service.h"
+#include "platform/engine/io/Files.h"
+#include "platform/engine/io/Paths.h"
+
+namespace tolm {
+namespace {
+
+std::atomic<std::uint64_t> lastId = 0;
+std::mutex filesMutex;
+std::unordered_map<std::string, std::weak_ptr<Texture>> byFile;
+
+using Decode = std::optional<Bitmap> (PictureDecoder::*)(std::string_view);
+
+TexturePtr Shared(const std::filesystem::path& path, Texture::Kind kind, Decode decode) {
+  std::lock_guard lock(filesMutex);
+  std::weak_ptr<Texture>& known = byFile[path.native()];
+  if (TexturePtr texture = known.lock()) return texture;
+  auto texture =
+      Texture::FromProducer(kind, [file = path.native(), decode]() -> std::optional<Bitmap> {
+        const auto bytes = ReadFile(file);
+        if (!bytes) {
+          Log::Warning(fmt::format("the picture {} cannot be read", file));
+          return std::nullopt;
+        }
+        PictureDecoder* decoder = Service<PictureDecoder>::Find();
+        return decoder ? (decoder->*decode)(*bytes) : std::nullopt;
+      });
+  known = texture;
+  return texture;
+}
+
+}  // namespace
+
+Texture::Texture(Kind kind, Producer producer)
+    : kind(kind), producer(std::move(producer)), id(++lastId) {}
+
+TexturePtr Texture::FromFile(const std::filesystem::path& path) {
+  return Shared(path, Kind::Deferred, &PictureDecoder::Decode);
+}
+
+TexturePtr Texture::Icon(std::string_view name) {
+  return Shared(Paths::Assets() / "icons" / fmt::format("{}.svg", name), Kind::Deferred,
+                &PictureDecoder::DrawSvg);
+}
+
+TexturePtr Texture::FromBitmap(Bitmap bitmap) {
+  return FromProducer(Kind::Immediate, [bitmap = std::move(bitmap)] { return bitmap; });
+}
+
+TexturePtr Texture::FromColor(Color color) {
+  const Vector4 bytes = glm::round(Vector4(Vector3(color) * color.a, color.a) * 255.0f);
+  Bitmap bitmap{.width = 1, .height = 1};
+  for (int i = 0; i < 4; ++i) bitmap.pixels.push_back(static_cast<std::uint8_t>(bytes[i]));
+  return FromBitmap(std::move(bitmap));
+}
+
+TexturePtr Texture::FromProducer(Kind kind, Producer producer) {
+  return std::make_shared<Texture>(kind, std::move(producer));
+}
+
+TexturePtr Texture::ForVideo() { return FromProducer(Kind::Video, {}); }
+
+void Texture::FileChanged(const std::filesystem::path& path) {
+  std::lock_guard lock(filesMutex);
+  const auto known = byFile.find(path.native());
+  if (known == byFile.end()) return;
+  if (const TexturePtr texture = known->second.lock()) ++texture->version;
+}
+
+void Texture::SetFrame(std::shared_ptr<const VideoFrame> newFrame) {
+  if (newFrame == frame) return;
+  frame = std::move(newFrame);
+  ++version;
+}
+
+}  // namespace tolm

@@ -1,0 +1,107 @@
+#include "platform/ui/canvas/Canvas.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/canvas/Mask.h"
+#include "platform/ui/pointer/Raycast.h"
+
+namespace tolm {
+namespace {
+
+/// Walks the objects of one canvas, and then those of the canvases inside it.
+class Walk {
+ public:
+  Walk(Vector3 eye, std::vector<PlacedGraphic>& graphics) : eye(eye), graphics(graphics) {}
+
+  void Run(const Canvas& canvas, PlacedGraphic inherited) {
+    const auto raycasters = canvas.Owner().GetAll<GraphicRaycaster>();
+    if (!raycasters.empty()) {
+      const auto enabled = std::ranges::find_if(raycasters, &Component::Enabled);
+      inherited.raycaster = enabled == raycasters.end() ? nullptr : *enabled;
+    }
+    Visit(canvas.Owner(), inherited, &canvas);
+
+    std::ranges::stable_sort(inner, {}, [&](const Inner& entry) {
+      return std::pair(entry.canvas->sortingOrder,
+                       -glm::distance(eye, entry.canvas->GetTransform().Position()));
+    });
+    for (const Inner& entry : inner) Walk(eye, graphics).Run(*entry.canvas, entry.inherited);
+  }
+
+ private:
+  struct Inner {
+    const Canvas* canvas;
+    PlacedGraphic inherited;
+  };
+
+  void Visit(const SceneObject& object, const PlacedGraphic& inherited, const Canvas* own) {
+    Graphic* graphic = object.Get<Graphic>();
+    // Most objects of a long grid are empty slots.
+    if (!graphic && object.Children().empty()) return;
+
+    if (const Canvas* canvas = object.Get<Canvas>(); canvas && canvas != own) {
+      if (canvas->Enabled()) inner.push_back({canvas, inherited});
+      return;
+    }
+
+    PlacedGraphic placed = inherited;
+    if (const auto* group = object.Get<CanvasGroup>(); group && group->Enabled()) {
+      placed.alpha *= group->alpha;
+      placed.blocksRaycasts &= group->blocksRaycasts;
+    }
+    const Mask* mask = object.Get<Mask>();
+    if (mask && !mask->Enabled()) mask = nullptr;
+
+    if (graphic && graphic->Enabled()) {
+      graphics.push_back(placed);
+      graphics.back().graphic = graphic;
+      graphics.back().drawn = !mask || mask->showMaskGraphic;
+    }
+    if (const auto* area = mask ? object.Get<RectTransform>() : nullptr) {
+      placed.clip = Clip{glm::inverse(object.transform.LocalToWorld()), area->GetRect()};
+    }
+    for (const SceneObject* child : object.Children()) {
+      if (child->ActiveSelf()) Visit(*child, placed, own);
+    }
+  }
+
+  const Vector3 eye;
+  std::vector<PlacedGraphic>& graphics;
+  std::vector<Inner> inner;
+};
+
+}  // namespace
+
+void Canvas::Collect(Vector3 eye, std::vector<PlacedGraphic>& graphics) {
+  const SceneObject* parent = Owner().Parent();
+  if (parent && parent->GetInParents<Canvas>()) return;
+  Walk(eye, graphics).Run(*this, {});
+}
+
+void Canvas::Draw(DrawList& list) {
+  std::vector<PlacedGraphic> graphics;
+  Collect(list.eyePosition, graphics);
+  for (const PlacedGraphic& placed : graphics) {
+    Graphic& graphic = *placed.graphic;
+    const Color tint = graphic.color * Color(1, 1, 1, placed.alpha);
+    if (!placed.drawn || tint.a <= 0) continue;
+    if (std::optional<Quad> quad = graphic.MakeQuad()) {
+      list.items.push_back({std::move(*quad), graphic.GetTransform().LocalToWorld(),
+                            graphic.material, tint, placed.clip});
+    }
+  }
+}
+
+std::vector<PlacedGraphic> Canvas::AllGraphics() {
+  const Camera* camera = Camera::Viewer();
+  const Vector3 eye = camera ? camera->GetTransform().Position() : Vector3();
+  std::vector<PlacedGraphic> graphics;
+  for (Drawable* drawable : InDrawOrder(eye)) {
+    if (auto* canvas = dynamic_cast<Canvas*>(drawable)) canvas->Collect(eye, graphics);
+  }
+  return graphics;
+}
+
+}  // namespace tolm
