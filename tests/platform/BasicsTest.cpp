@@ -1,0 +1,95 @@
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/core/Strings.h"
+#include "platform/engine/io/Files.h"
+#include "platform/engine/io/PreferenceStore.h"
+#include "platform/ui/text/RichText.h"
+#include "support/EngineTest.h"
+
+namespace tolm {
+namespace {
+
+using Basics = EngineTest;
+
+TEST(Space, IsLeftHandedAndAnglesReadBackPositive) {
+  EXPECT_LT(glm::distance(Euler(0, 90, 0) * kForward, kRight), 1e-5);
+  EXPECT_LT(glm::distance(Euler(90, 0, 0) * kForward, -kUp), 1e-5);
+  EXPECT_LT(glm::distance(EulerAngles(Euler(-20, -100, 30)), Vector3(340, 260, 30)), 1e-3);
+  EXPECT_LT(glm::distance(EulerAngles(LookRotation({-1, 0, 0})), Vector3(0, 270, 0)), 1e-3);
+}
+
+TEST_F(Basics, ChildrenFollowTheirParentAndCanKeepTheirPlace) {
+  SceneObject& parent = SceneObject::Create("parent");
+  SceneObject& child = parent.AddChild("child");
+  child.transform.SetLocalPosition({0, 0, 1});
+  EXPECT_EQ(child.transform.Position(), Vector3(0, 0, 1));
+
+  parent.transform.SetLocalRotation(Euler(0, 90, 0));
+  parent.transform.SetLocalScale(Vector3(2));
+  child.SetParent(nullptr, Keep::WorldPlacement);
+  EXPECT_LT(glm::distance(child.transform.LocalPosition(), Vector3(2, 0, 0)), 1e-5);
+}
+
+TEST_F(Basics, PreferencesLastAndADamagedFileIsSetAside) {
+  const auto file = folder / "values.json";
+  PreferenceStore(file).SetInt("count", 3);
+  EXPECT_EQ(PreferenceStore(file).GetInt("count"), 3);
+  EXPECT_EQ(PreferenceStore(file).GetString("count", "none"), "none");
+
+  folder.Write("values.json", "{\"count\": 3");
+  EXPECT_EQ(PreferenceStore(file).GetInt("count", 7), 7);
+  EXPECT_EQ(ReadFile(folder / "values.json.damaged"), "{\"count\": 3");
+  EXPECT_EQ(log.Count("is damaged"), 1);
+}
+
+TEST_F(Basics, APathIsInsideAFolderOnlyWhenItReallyIs) {
+  const auto data = folder / "data";
+  std::filesystem::create_directory_symlink(folder.Path(), data / "link");
+  EXPECT_TRUE(IsInside(data / "not/yet/there", data));
+  for (const char* outside : {"data/../cache", "database", "data/link/cache"}) {
+    EXPECT_FALSE(IsInside(folder / outside, data)) << outside;
+  }
+}
+
+TEST_F(Basics, ASourceKeepsItsPlaceInTheClipWithoutASoundCard) {
+  auto& source = SceneObject::Create("source").Add<AudioSource>();
+  source.clip = std::make_shared<AudioClip>(
+      AudioClip{.sampleRate = 6000, .samples = std::vector<float>(6000)});
+  source.Play();
+  RunSeconds(0.5);
+  source.Pause();
+  RunSeconds(2);
+  EXPECT_NEAR(source.TimeSeconds(), 0.5, 0.001);
+
+  source.UnPause();
+  RunSeconds(0.6);
+  EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST(Strings, NumbersAreReadWholeOrNotAtAll) {
+  EXPECT_EQ(ParseInt(" +12 "), 12);
+  EXPECT_EQ(ParseFloat("0.25"), 0.25f);
+  for (const char* text : {"", "12a", "+-1", "1.5", "2147483648"}) {
+    EXPECT_EQ(ParseInt(text), std::nullopt) << text;
+  }
+}
+
+TEST(RichTextReader, KnowsAFewTagsAndShowsTheRest) {
+  RichText::SetSpriteLookup([](std::string_view tag) {
+    return tag == "<sprite=1>" ? std::optional<std::string>("🙂") : std::nullopt;
+  });
+  const std::pair<const char*, const char*> cases[] = {
+      {"a < b & c > d {0}", "a < b & c > d {0}"},
+      {"<<b>bold</b><br><blink>", "<bold\n<blink>"},
+      {"<color=red>x<size=>y<", "<color=red>x<size=>y<"},
+      {"<sprite=1><sprite=2>", "🙂<sprite=2>"},
+      {"bad \xff byte", "bad \uFFFD byte"},
+  };
+  for (const auto& [markup, plain] : cases) EXPECT_EQ(RichText::Plain(markup), plain);
+
+  EXPECT_THAT(RichText::Parse("a<b><color=#ff0000>b</color></b>"),
+              testing::ElementsAre(TextRun{"a"},
+                                   TextRun{.text = "b", .bold = true, .color = Color(1, 0, 0, 1)}));
+}
+
+}  // namespace
+}  // namespace tolm

@@ -1,0 +1,247 @@
+#include <semaphore>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/engine/core/Time.h"
+#include "platform/engine/scene/Messages.h"
+#include "platform/engine/scene/Scenes.h"
+#include "platform/engine/scene/Tweens.h"
+#include "support/EngineTest.h"
+
+namespace tolm {
+namespace {
+
+using testing::ElementsAre;
+using Trace = std::vector<std::string>;
+
+/// Notes its callbacks, and does in `OnFrame` what the test says.
+class Probe : public Component, public MessageReceiver {
+ public:
+  explicit Probe(Trace& trace) : trace(trace) {}
+
+  std::function<void()> eachFrame;
+
+  void Note(const std::string& what) { trace.push_back(Owner().name + " " + what); }
+  void Heard() { Note("heard"); }
+  bool OnMessage(const std::string& method, const std::string& text) override {
+    Note(method + ":" + text);
+    return true;
+  }
+
+ private:
+  void OnCreate() override { Note("create"); }
+  void OnEnable() override { Note("enable"); }
+  void OnFirstFrame() override { Note("first"); }
+  void OnFrame() override {
+    if (eachFrame) eachFrame();
+    Note("frame");
+  }
+  void OnLateFrame() override { Note("late"); }
+  void OnDisable() override { Note("disable"); }
+  void OnDestroy() override { Note("destroy"); }
+
+  Trace& trace;
+};
+
+class Components : public EngineTest {
+ protected:
+  Probe& AddProbe(const std::string& name) { return SceneObject::Create(name).Add<Probe>(trace); }
+  bool Traced(const std::string& line) const { return std::ranges::count(trace, line) > 0; }
+
+  Trace trace;
+};
+
+Routine NoteEachPhase(Probe& probe) {
+  probe.Note("started");
+  co_await NextFrame();
+  probe.Note("resumed");
+  co_await EndOfFrame();
+  probe.Note("ended");
+}
+
+TEST_F(Components, AFrameRunsItsPhasesInOrder) {
+  Probe& probe = AddProbe("a");
+  probe.Start(NoteEachPhase(probe));
+  std::thread([] { Messages::Post("a", "ping", "1"); }).join();
+  engine->RunFrame(kFrameSeconds, [&](const DrawList&) { probe.Note("drawn"); });
+  probe.Owner().DestroyNow();
+
+  EXPECT_THAT(trace,
+              ElementsAre("a create", "a enable", "a started", "a ping:1", "a first", "a frame",
+                          "a resumed", "a late", "a drawn", "a ended", "a disable", "a destroy"));
+}
+
+TEST_F(Components, ComponentsAreCreatedAfterTheWiringAndOnlyOnceActive) {
+  SceneObject& root = Build([&](SceneObject& object) {
+    object.Add<Probe>(trace);
+    object.AddChild("hidden").Add<Probe>(trace).Owner().SetActive(false);
+    object.name = "wired";
+  });
+  EXPECT_THAT(trace, ElementsAre("wired create", "wired enable"));
+
+  root.FindChild("hidden")->SetActive(true);
+  EXPECT_TRUE(Traced("hidden create"));
+}
+
+Routine DestroyOwner(Probe& probe) {
+  co_await NextFrame();
+  probe.Owner().DestroyNow();
+  probe.Note("still running");
+  co_await NextFrame();
+  probe.Note("resumed after death");
+}
+
+TEST_F(Components, AnObjectMayDestroyItselfFromItsCallbackRoutineOrEvent) {
+  const int objectsBefore = Object::LiveCount();
+  const Ref<Probe> byCallback = AddProbe("callback");
+  byCallback->eachFrame = [&] { byCallback->Owner().DestroyNow(); };
+  const Ref<Probe> byRoutine = AddProbe("routine");
+  byRoutine->Start(DestroyOwner(*byRoutine));
+
+  Event<> event;
+  const Ref<Probe> byEvent = AddProbe("event");
+  event.Subscribe(byEvent.Get(), [&] { byEvent->Owner().DestroyNow(); });
+  event.Subscribe(byEvent.Get(), &Probe::Heard);
+  event.Raise();
+  RunFrames(3);
+
+  EXPECT_TRUE(Traced("routine still running"));
+  EXPECT_FALSE(Traced("routine resumed after death"));
+  EXPECT_FALSE(Traced("callback late"));
+  EXPECT_FALSE(Traced("event heard"));
+  EXPECT_FALSE(event.HasSubscribers());
+  EXPECT_THROW(byCallback->Heard(), std::logic_error);
+  EXPECT_EQ(Object::LiveCount(), objectsBefore);
+}
+
+TEST_F(Components, ARaiseWalksTheSubscribersAsTheyStoodWhenItBegan) {
+  Event<int> event;
+  Probe& early = AddProbe("early");
+  Probe& late = AddProbe("late");
+  event.Subscribe([&] {
+    event.Unsubscribe(&early, &Probe::Heard);
+    event.Subscribe(&late, &Probe::Heard);
+  });
+  event.Subscribe(&early, &Probe::Heard);
+  event.Subscribe(&early, &Probe::Heard);
+
+  trace.clear();
+  event.Raise(1);
+  event.Raise(2);
+  EXPECT_THAT(trace, ElementsAre("early heard", "late heard"));
+}
+
+Routine Fail() {
+  co_await NextFrame();
+  throw std::runtime_error("broken routine");
+}
+
+Routine AwaitFailure(Probe& probe) {
+  co_await Fail();
+  probe.Note("went on");
+}
+
+TEST_F(Components, WhatACallbackThrowsIsCountedAndTheFrameGoesOn) {
+  expectedFaults = 2;
+  Probe& thrower = AddProbe("thrower");
+  thrower.eachFrame = [] { throw std::runtime_error("broken frame"); };
+  thrower.Start(AwaitFailure(thrower));
+  AddProbe("next");
+  RunFrames();
+
+  EXPECT_TRUE(Traced("next frame"));
+  EXPECT_TRUE(Traced("thrower late"));
+  EXPECT_FALSE(Traced("thrower went on"));
+  EXPECT_EQ(log.Count("Probe of \"thrower\": broken"), 2);
+}
+
+Routine Sleep(float seconds) { co_await Seconds(seconds); }
+
+Routine WaitTwice(Probe& probe, float& endedAt) {
+  co_await Sleep(0.5f);
+  const RoutineHandle other = probe.Start(Sleep(0.25f));
+  co_await other;
+  endedAt = Time::Now();
+}
+
+TEST_F(Components, RoutinesWaitForTimeAndEachOtherAndEndWithDeactivation) {
+  float endedAt = 0;
+  Probe& probe = AddProbe("a");
+  probe.Start(WaitTwice(probe, endedAt));
+  RunSeconds(1);
+  EXPECT_NEAR(endedAt, 0.75, 0.001);
+
+  const RoutineHandle sleeper = probe.Start(Sleep(1));
+  probe.Owner().SetActive(false);
+  EXPECT_FALSE(sleeper.IsRunning());
+}
+
+Routine Work(Probe& probe, std::shared_ptr<std::binary_semaphore> gate) {
+  const auto mainThread = std::this_thread::get_id();
+  co_await ToWorker();
+  gate->acquire();
+  const bool wasAway = std::this_thread::get_id() != mainThread;
+  co_await ToMainThread();
+  if (wasAway && std::this_thread::get_id() == mainThread) probe.Note("back");
+}
+
+TEST_F(Components, ARoutineOnAWorkerComesBackUnlessItsSceneIsGone) {
+  Scenes::Register("empty", [](Scene&) {});
+  const auto keptGate = std::make_shared<std::binary_semaphore>(0);
+  const auto lostGate = std::make_shared<std::binary_semaphore>(0);
+  Probe& kept = AddProbe("kept");
+  kept.Owner().KeepAcrossScenes();
+  kept.Start(Work(kept, keptGate));
+  Probe& lost = AddProbe("lost");
+  lost.Start(Work(lost, lostGate));
+
+  Scenes::Load("empty");
+  RunFrames(2);
+  keptGate->release();
+  lostGate->release();
+
+  ASSERT_TRUE(RunUntil([&] { return Traced("kept back") && lostGate.use_count() == 1; }));
+  EXPECT_FALSE(Traced("lost back"));
+}
+
+TEST_F(Components, ABackgroundLoadWaitsForItsActivation) {
+  Scenes::Register("first", [&](Scene& scene) { scene.Add("one").Add<Probe>(trace); });
+  Scenes::Register("second", [&](Scene& scene) { scene.Add("two").Add<Probe>(trace); });
+  Scenes::Load("first");
+  const auto load = Scenes::LoadInBackground("second", LoadMode::Additive);
+  load->allowActivation = false;
+  load->completed.Subscribe([] { Scenes::Unload("first"); });
+  RunFrames(5);
+  EXPECT_FLOAT_EQ(load->progress, 0.9f);
+  EXPECT_FALSE(Traced("two create"));
+
+  load->allowActivation = true;
+  RunFrames(2);
+  EXPECT_TRUE(Traced("one destroy"));
+  EXPECT_EQ(Scenes::Active().Name(), "second");
+}
+
+TEST_F(Components, ATweenEndsExactlyUnlessCancelled) {
+  Probe& probe = AddProbe("a");
+  float value = 0;
+  int completions = 0;
+  const TweenRequest request{.from = 2,
+                             .to = 4,
+                             .seconds = 0.5f,
+                             .ease = Ease::OutCubic,
+                             .onStep = [&](float step) { value = step; },
+                             .onComplete = [&] { ++completions; }};
+  const int cancelled = Tweens::Start(probe, request);
+  RunSeconds(0.25);
+  Tweens::Cancel(cancelled);
+  RunSeconds(1);
+  EXPECT_NEAR(value, 3.75, 0.001);
+
+  Tweens::Start(probe, request);
+  RunSeconds(1);
+  EXPECT_EQ(value, 4);
+  EXPECT_EQ(completions, 1);
+}
+
+}  // namespace
+}  // namespace tolm
