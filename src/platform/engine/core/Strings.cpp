@@ -82,6 +82,33 @@ std::string EncodeUtf8(std::u32string_view codePoints) {
   return text;
 }
 
+std::u16string ToUtf16(std::string_view text) {
+  std::u16string units;
+  for (const char32_t codePoint : DecodeUtf8(text)) {
+    if (codePoint < 0x10000) {
+      units += static_cast<char16_t>(codePoint);
+    } else {
+      units += static_cast<char16_t>(0xD800 + ((codePoint - 0x10000) >> 10));
+      units += static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF));
+    }
+  }
+  return units;
+}
+
+std::string FromUtf16(std::u16string_view units) {
+  std::u32string codePoints;
+  for (const char16_t unit : units) {
+    const bool endsPair =
+        (unit & 0xFC00) == 0xDC00 && !codePoints.empty() && (codePoints.back() & ~0x3FFU) == 0xD800;
+    if (endsPair) {
+      codePoints.back() = 0x10000 + ((codePoints.back() & 0x3FF) << 10) + (unit & 0x3FF);
+    } else {
+      codePoints += unit;
+    }
+  }
+  return EncodeUtf8(codePoints);
+}
+
 std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(text); }
 std::optional<float> ParseFloat(std::string_view text) { return ParseNumber<float>(text); }
 

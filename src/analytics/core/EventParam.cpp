@@ -1,0 +1,11 @@
+#include "analytics/core/EventParam.h"
+
+#include <fmt/format.h>
+
+namespace tolm {
+
+std::string ToText(const EventValue& value) {
+  return std::visit([](const auto& held) { return fmt::to_string(held); }, value);
+}
+
+}  // namespace tolm

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+#include "platform/engine/core/OrderedMap.h"
+
+/// What the rest of the app tells the crash reporter. Without one, these do nothing.
+namespace tolm::CrashReports {
+
+void Notify(const std::exception& handled);
+void LeaveBreadcrumb(const std::string& name, const TextMap& metadata = {});
+
+}  // namespace tolm::CrashReports
