@@ -16,9 +16,7 @@ class BusRecorder {
     EventParam param;
 
     /// Empty for a key that the event lacks.
-    std::string Text(std::string_view key) const {
-      return param.Contains(key) ? ToText(*param.Find(key)) : "";
-    }
+    std::string Text(std::string_view key) const { return TextOf(param, key); }
   };
 
   BusRecorder() {

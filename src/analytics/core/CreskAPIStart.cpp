@@ -1,9 +1,16 @@
 #include "analytics/core/CreskAPI.h"
 #include "analytics/core/CreskApiHelper.h"
 #include "analytics/identity/CreskDeviceService.h"
+#include "analytics/services/FirebaseAnalyticsService.h"
+#include "analytics/services/GoogleAnalyticsService.h"
+#include "analytics/services/MixpanelService.h"
 #include "analytics/settings/CreskLogger.h"
 #include "analytics/settings/CreskSettings.h"
+#include "analytics/timing/FPSCalculator.h"
 #include "platform/engine/core/Guid.h"
+#include "platform/engine/core/Service.h"
+#include "platform/engine/input/Headset.h"
+#include "platform/host/GoogleAnalyticsV4.h"
 
 namespace tolm {
 
@@ -30,8 +37,14 @@ std::string CreskAPI::LoadOrCreateKavrinId() {
 void CreskAPI::InitializeComponents() {
   libraryObject = SceneObject::Create("Cresk");
   libraryObject->KeepAcrossScenes();
+  if (Service<Mixpanel>::Find()) MixpanelService::instance().Init();
+  if (Service<FirebaseAnalytics>::Find()) FirebaseAnalyticsService::instance().Init();
+  if (Service<GoogleAnalyticsV4>::Find()) GoogleAnalyticsService::instance().Init();
   CreskLogger::SetLogLevel(CreskSettings::LogLevel());
+
   libraryObject->Add<CreskApiHelper>();
+  fpsCalculator = libraryObject->Add<FPSCalculator>();
+  fpsCalculator->SetTargetFrameRate(Headset::isPresent ? Headset::refreshRate : 0);
 }
 
 void CreskAPI::Authenticate(const std::string& kavrinId) {

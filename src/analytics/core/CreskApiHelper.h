@@ -8,6 +8,7 @@ namespace tolm {
 class CreskApiHelper : public Component {
  private:
   void OnApplicationQuit() override;
+  void OnApplicationFocus(bool focused) override;
 };
 
 }  // namespace tolm

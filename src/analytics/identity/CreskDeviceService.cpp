@@ -5,6 +5,7 @@
 #include "analytics/core/CreskEventConstants.h"
 #include "analytics/core/EventManager.h"
 #include "analytics/settings/CreskLogger.h"
+#include "platform/engine/core/Application.h"
 #include "platform/engine/core/Guid.h"
 #include "platform/engine/io/Paths.h"
 
@@ -14,7 +15,6 @@ namespace {
 constexpr const char* kavrinAnalyticsCachePath = "Cresk/Data/Device";
 constexpr const char* kavrinIdCachePath = "Kavrin/Data";
 constexpr const char* kavrinIdFileName = "deviceId";
-constexpr const char* kProductName = "Tolm";
 
 }  // namespace
 
@@ -37,7 +37,7 @@ void CreskDeviceService::TriggerSetKavrinIdEvent(const std::string& id) {
 }
 
 std::filesystem::path CreskDeviceService::FullCachePath() {
-  return Paths::Data() / kavrinAnalyticsCachePath / kProductName;
+  return Paths::Data() / kavrinAnalyticsCachePath / Application::kProductName;
 }
 
 bool CreskDeviceService::isNewDevice() {

@@ -16,6 +16,8 @@ struct ApplicationInfo {
 
 namespace Application {
 
+inline constexpr const char* kProductName = "Tolm";
+
 const ApplicationInfo& Info();
 
 /// Asks the program to end after this frame.

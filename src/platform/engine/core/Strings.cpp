@@ -43,6 +43,10 @@ std::string ToLower(std::string_view text) {
   return EncodeUtf8(letters);
 }
 
+std::string Truncate(std::string_view text, std::size_t maxLength) {
+  return EncodeUtf8(DecodeUtf8(text).substr(0, maxLength));
+}
+
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
   std::string result;
   while (!from.empty()) {

@@ -18,6 +18,9 @@ std::string_view Trim(std::string_view text);
 /// Unicode's lower case, letter by letter.
 std::string ToLower(std::string_view text);
 
+/// The first `maxLength` characters, or the whole of a shorter text.
+std::string Truncate(std::string_view text, std::size_t maxLength);
+
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
 /// The text with U+FFFD in place of every byte that is not valid UTF-8.

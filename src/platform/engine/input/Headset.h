@@ -10,6 +10,8 @@ namespace tolm {
 class Headset {
  public:
   static inline bool isPresent = true;
+  static inline bool isUserAbsent = false;  ///< False also when the headset cannot tell.
+  static inline float refreshRate = 60;
   static inline bool renderingEnabled = false;
   static inline float eyeTextureScale = 1;
   static inline bool sustainedPerformance = false;

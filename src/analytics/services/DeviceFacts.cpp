@@ -1,0 +1,56 @@
+#include "analytics/services/DeviceFacts.h"
+
+#include <map>
+
+#include "analytics/settings/CreskSettings.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Service.h"
+#include "platform/engine/core/Strings.h"
+#include "platform/host/SystemInfo.h"
+
+namespace tolm {
+namespace {
+
+std::string LanguageName(const std::string& code) {
+  const std::map<std::string, std::string> names{{"en", "English"}, {"fr", "French"},
+                                                 {"de", "German"},  {"it", "Italian"},
+                                                 {"es", "Spanish"}, {"zh", "Chinese"}};
+  return names.contains(code) ? names.at(code) : "Unknown";
+}
+
+}  // namespace
+
+std::vector<DeviceFact> DeviceFacts() {
+  const ApplicationInfo& app = Application::Info();
+  const SystemInfo::Hardware hardware = Service<SystemInfo>::Get().GetHardware();
+  std::vector<DeviceFact> facts{
+      {"Kavrin appId", "kavrinAppId", CreskSettings::AppId()},
+      {"Kavrin appName", "kavrinAppName", CreskSettings::AppName()},
+      {"Application platform", "appPlatform", app.operatingSystem},
+      {"Application version", "appVersion", app.version},
+      {"Application productName", "appProductName", Application::kProductName},
+      // The engine is part of the app and has its version.
+      {"Application orvelVersion", "appOrvelVersion", app.version},
+      {"Application systemLanguage", "appSystemLanguage", LanguageName(app.language)},
+      {"SystemInfo deviceModel", "deviceModel", app.deviceModel},
+      {"SystemInfo deviceType", "deviceType", hardware.deviceType},
+      {"SystemInfo deviceUniqueId", "deviceUniqueId", app.deviceId},
+      {"SystemInfo graphicsDeviceId", "graphicsDeviceId", hardware.graphicsDeviceId},
+      {"SystemInfo graphicsDeviceName", "graphicsDeviceName", hardware.graphicsDeviceName},
+      {"SystemInfo graphicsDeviceType", "graphicsDeviceType", hardware.graphicsDeviceType},
+      {"SystemInfo graphicsDeviceVersion", "graphicsDeviceVersion", hardware.graphicsDeviceVersion},
+      {"SystemInfo graphicsMultiThreaded", "graphicsMultiThreaded", hardware.graphicsMultiThreaded},
+      {"SystemInfo processorCount", "processorCount", hardware.processorCount},
+      {"SystemInfo processorFrequency", "processorFrequency", hardware.processorFrequency},
+      {"SystemInfo processorType", "processorType", hardware.processorType},
+      {"SystemInfo systemMemorySize", "systemMemorySize", hardware.systemMemorySize},
+      {"XRDevice model", "XRDeviceModel", hardware.headsetModel},
+      {"XRSettings loadedDeviceName", "loadedDeviceName", hardware.loadedDeviceName},
+  };
+  for (DeviceFact& fact : facts) {
+    if (auto* text = std::get_if<std::string>(&fact.value)) *text = Truncate(*text, 128);
+  }
+  return facts;
+}
+
+}  // namespace tolm

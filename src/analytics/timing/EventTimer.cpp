@@ -1,0 +1,26 @@
+#include "analytics/timing/EventTimer.h"
+
+#include "analytics/timing/LRUCache.h"
+#include "platform/engine/core/Time.h"
+
+namespace tolm {
+namespace {
+LRUCache<std::string, float> timerCache(EventTimer::TimerCacheCapacity);
+}
+
+void EventTimer::StartTimer(const std::string& timerName) {
+  timerCache.Add(timerName, Time::Unscaled());
+  CreskLogger::Log(fmt::format("Adding Timer {0} at {1}", timerName, Time::Unscaled()));
+}
+
+float EventTimer::EndTimer(const std::string& timerName) {
+  if (timerCache.Get(timerName) <= 0) {
+    CreskLogger::Log("End timer returned 0");
+    return 0;
+  }
+  const float elapsed = Time::Unscaled() - timerCache.Remove(timerName);
+  CreskLogger::Log(fmt::format("Stopping Timer {0} after {1}", timerName, elapsed));
+  return elapsed;
+}
+
+}  // namespace tolm
