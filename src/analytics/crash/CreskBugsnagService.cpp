@@ -16,8 +16,7 @@ CreskBugsnagService& CreskBugsnagService::instance() {
 void CreskBugsnagService::Init() {
   for (const std::string_view name : CreskEventConstants::kAll) {
     if (name.empty() || !CanLog(name)) {
-      // Leaving out the frame rate is the plan, and no reason to warn anybody at every start.
-      CreskLogger::Log(fmt::format("Unable to register event: {}", name));
+      CreskLogger::LogWarning(fmt::format("Unable to register event: {}", name));
       continue;
     }
     functions[name] = EventManager::MakeListener(
