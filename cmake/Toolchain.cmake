@@ -6,9 +6,9 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Designated initialisers leave fields at their defaults on purpose, and g++ 12 gives false alarms
-# of the other two kinds inside std::string and std::optional.
+# of the other kinds inside std::string and std::optional.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers
-                    "$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-maybe-uninitialized>")
+                    "$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-stringop-overflow;-Wno-maybe-uninitialized>")
 
 set(TOLM_SANITIZERS "" CACHE STRING "The value of -fsanitize=, or empty")
 if(TOLM_SANITIZERS)
