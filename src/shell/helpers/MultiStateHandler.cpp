@@ -1,0 +1,23 @@
+#include "shell/helpers/MultiStateHandler.h"
+
+namespace tolm {
+
+void MultiStateHandler::OnEvent1Enable(bool enable) {
+  enableState1 = enable;
+  Evaluate();
+}
+
+void MultiStateHandler::OnEvent2Enable(bool enable) {
+  enableState2 = enable;
+  Evaluate();
+}
+
+void MultiStateHandler::SetObjectActive(bool isActive) {
+  if (SetActiveEvent.IsBound()) {
+    SetActiveEvent.Raise(isActive);
+  } else {
+    Owner().SetActive(isActive);
+  }
+}
+
+}  // namespace tolm
