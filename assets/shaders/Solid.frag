@@ -1,0 +1,3 @@
+uniform vec4 _Color;
+
+void main() { fragment = Finish(Premultiplied(_Color)); }

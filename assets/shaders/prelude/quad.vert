@@ -1,0 +1,9 @@
+uniform vec4 uRect;
+out vec2 vLocal;
+out vec3 vWorld;
+
+void main() {
+  vLocal = mix(uRect.xy, uRect.zw, vec2(gl_VertexID & 1, gl_VertexID >> 1));
+  vWorld = (uLocalToWorld * vec4(vLocal, 0, 1)).xyz;
+  gl_Position = uWorldToScreen * vec4(vWorld, 1);
+}

@@ -1,0 +1,115 @@
+#include "desktop/render/TextureCache.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace tolm {
+namespace {
+
+constexpr int kMostDecodes = 4;
+constexpr std::size_t kUploadBytesPerFrame = 2 << 20;
+constexpr std::size_t kIdleBytes = 48 << 20;
+
+void Bind(GLuint& name, GLint shrinking) {
+  if (!name) glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinking);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void Upload(TextureCache::Picture& picture, const Bitmap& bitmap) {
+  Bind(picture.planes[0], GL_LINEAR_MIPMAP_LINEAR);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  picture.size = {bitmap.width, bitmap.height};
+}
+
+void Upload(TextureCache::Picture& picture, const VideoFrame& frame) {
+  const bool deep = frame.bytesPerSample == 2;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  for (std::size_t i = 0; i < frame.planes.size(); ++i) {
+    const VideoFrame::Plane& plane = frame.planes[i];
+    Bind(picture.planes[i], GL_LINEAR);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, plane.rowBytes / frame.bytesPerSample);
+    glTexImage2D(GL_TEXTURE_2D, 0, deep ? GL_R16 : GL_R8, plane.width, plane.height, 0, GL_RED,
+                 deep ? GL_UNSIGNED_SHORT : GL_UNSIGNED_BYTE, plane.data);
+  }
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  picture.size = {frame.planes[0].width, frame.planes[0].height};
+}
+
+void Release(TextureCache::Picture& picture) {
+  glDeleteTextures(picture.planes.size(), picture.planes.data());
+  picture = {};
+}
+
+bool IsReady(const std::future<std::optional<Bitmap>>& decoding) {
+  return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+}  // namespace
+
+TextureCache::~TextureCache() {
+  for (auto& [id, entry] : entries) Release(entry.picture);
+}
+
+const TextureCache::Picture& TextureCache::Use(const TexturePtr& texture) {
+  Entry& entry = entries[texture->Id()];
+  entry.owner = texture;
+  entry.lastUsed = frame;
+  if (!entry.decoding.valid() && entry.version != texture->Version()) Refresh(entry, texture);
+  waiting |= entry.decoding.valid() || entry.version != texture->Version();
+  return entry.picture;
+}
+
+void TextureCache::Refresh(Entry& entry, const TexturePtr& texture) {
+  const Texture::Kind kind = texture->GetKind();
+  if (kind == Texture::Kind::Deferred && decodes >= kMostDecodes) return;
+  entry.version = texture->Version();
+  if (kind == Texture::Kind::Deferred) {
+    ++decodes;
+    entry.decoding = std::async(std::launch::async, [texture] { return texture->Pixels(); });
+  } else if (texture->Frame()) {
+    Upload(entry.picture, *texture->Frame());
+  } else if (const auto bitmap = texture->Pixels()) {
+    Upload(entry.picture, *bitmap);
+  } else {
+    Release(entry.picture);
+  }
+}
+
+void TextureCache::Collect(Entry& entry) {
+  if (uploadedBytes >= kUploadBytesPerFrame || !IsReady(entry.decoding)) return;
+  --decodes;
+  if (const auto bitmap = entry.decoding.get()) {
+    Upload(entry.picture, *bitmap);
+    uploadedBytes += bitmap->pixels.size();
+  }
+}
+
+void TextureCache::EndFrame() {
+  uploadedBytes = 0;
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> idle;
+  for (auto& [id, entry] : entries) {
+    if (entry.decoding.valid()) Collect(entry);
+    if (!entry.decoding.valid() && entry.lastUsed != frame) idle.emplace_back(entry.lastUsed, id);
+  }
+  std::ranges::sort(idle, std::greater{});
+  std::size_t kept = 0;
+  for (const auto& [lastUsed, id] : idle) {
+    Entry& entry = entries.at(id);
+    if (!entry.owner.expired()) {
+      kept += std::size_t{4} * entry.picture.size.x * entry.picture.size.y;
+      if (kept <= kIdleBytes) continue;
+    }
+    Release(entry.picture);
+    entries.erase(id);
+  }
+  settled = !waiting;
+  waiting = false;
+  ++frame;
+}
+
+}  // namespace tolm

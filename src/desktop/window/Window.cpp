@@ -1,0 +1,60 @@
+#include "desktop/window/Window.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "platform/engine/core/Application.h"
+
+namespace tolm {
+
+Window::Window(const Options& options) : viewport(options.viewport), offscreen(options.offscreen) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  video = std::shared_ptr<void>(nullptr, [](void*) { SDL_Quit(); });
+  // Without a display SDL falls back to its offscreen driver, where nobody would see the app.
+  if (SDL_Init(SDL_INIT_VIDEO) != 0 ||
+      (!offscreen && SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))) {
+    throw std::runtime_error("there is no display; start Tolm on a desktop, or set DISPLAY");
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+  if (options.fullscreen && !offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window.reset(SDL_CreateWindow(Application::kProductName, SDL_WINDOWPOS_CENTERED,
+                                SDL_WINDOWPOS_CENTERED, viewport.size.x, viewport.size.y, flags),
+               SDL_DestroyWindow);
+  if (window) context.reset(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext);
+  if (!context) {
+    throw std::runtime_error(fmt::format(
+        "OpenGL 3.3 is not available ({}); install a graphics driver such as libgl1-mesa-dri",
+        SDL_GetError()));
+  }
+  SDL_SetWindowMinimumSize(window.get(), 64, 64);
+  renderer = std::make_unique<Renderer>();
+}
+
+void Window::Draw(const DrawList& list) {
+  SDL_GL_GetDrawableSize(window.get(), &viewport.size.x, &viewport.size.y);
+  renderer->Draw(list, viewport);
+}
+
+void Window::Show() {
+  if (offscreen) return glFinish();
+  const int interval = Application::Pacing().verticalSync;
+  if (SDL_GL_GetSwapInterval() != interval) SDL_GL_SetSwapInterval(interval);
+  SDL_GL_SwapWindow(window.get());
+}
+
+void Window::LeaveStereoAndFullscreen() {
+  viewport.stereo = false;
+  SDL_SetWindowFullscreen(window.get(), 0);
+}
+
+}  // namespace tolm

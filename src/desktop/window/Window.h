@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "desktop/render/Renderer.h"
+
+struct SDL_Window;
+
+namespace tolm {
+
+/// A window with an OpenGL 3.3 context, on the display or offscreen. There is one at a time.
+class Window {
+ public:
+  struct Options {
+    Viewport viewport;
+    bool fullscreen = false;
+    bool offscreen = false;
+  };
+
+  /// Throws `std::runtime_error`, which names the remedy, without a display or OpenGL 3.3.
+  explicit Window(const Options& options);
+
+  void Draw(const DrawList& list);
+  /// What was drawn since the last `Show`.
+  Bitmap ReadPixels() const { return renderer->ReadPixels(viewport); }
+  void Show();
+
+  bool IsSettled() const { return renderer->IsSettled(); }
+  const Viewport& GetViewport() const { return viewport; }
+  void LeaveStereoAndFullscreen();
+
+ private:
+  Viewport viewport;
+  const bool offscreen;
+  std::shared_ptr<void> video;
+  std::shared_ptr<SDL_Window> window;
+  std::shared_ptr<void> context;
+  std::unique_ptr<Renderer> renderer;
+};
+
+}  // namespace tolm

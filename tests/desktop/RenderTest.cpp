@@ -1,0 +1,61 @@
+#include "platform/engine/io/Files.h"
+#include "scenes/Widgets.h"
+#include "support/ScreenTest.h"
+
+namespace tolm {
+namespace {
+
+using RenderTest = ScreenTest;
+
+TEST_F(RenderTest, DrawsEachEyesSkyAndATiltedCanvasWithParallax) {
+  const Bitmap redOverBlue{1, 4, {90, 0, 0, 255, 90, 0, 0, 255, 0, 0, 90, 255, 0, 0, 90, 255}};
+  Sky::Set(Material::Make("Panorama", {{"_MainTex", Texture::FromBitmap(redOverBlue)},
+                                       {"_Tint", Color(0.5f)},
+                                       {"_Exposure", 1.0f},
+                                       {"_Layout", 1.0f}}));
+  Build([](SceneObject& object) { object.Add<Camera>(); });
+  Build([](SceneObject& object) {
+    MakeCanvas(object, {900, 400});
+    object.transform.SetLocalPosition({0, 0, 1});
+    object.transform.SetLocalRotation(Euler(15, 0, 0));
+    object.transform.SetLocalScale(Vector3(0.002f));
+    AddShape(object, "mark", {{}, {40, 40}}, {0, 1, 0, 1}, {.cornerRadius = 20});
+    AddLabel(object, "words", {{0, 100}, {800, 80}}, {.size = 20})
+        .SetText("Films <b>in</b> 电影 🎬");
+    AddIconButton(object, "play", {0, -100}, 70, "play");
+  });
+
+  const Bitmap stereo = Snapshot({.stereo = true});
+  int letters = 0;
+  int emoji = 0;
+  for (int i = 0; i < 640 * 60; ++i) {
+    const glm::ivec3 pixel = PixelAt(stereo, i % 640, 275 + i / 640);
+    letters += pixel.b > 128;
+    emoji += pixel.r < 70;
+  }
+  EXPECT_GT(letters, 40);
+  EXPECT_GT(emoji, 10);
+  EXPECT_EQ(PixelAt(stereo, 20, 20), glm::ivec3(90, 0, 0));
+  EXPECT_EQ(PixelAt(stereo, 660, 20), glm::ivec3(0, 0, 90));
+  const auto markStart = [&](int from) {
+    int x = 0;
+    while (x < 640 && PixelAt(stereo, from + x, 360).g < 128) ++x;
+    return x;
+  };
+  EXPECT_NEAR(markStart(0) - markStart(640), 320 * Viewport::kEyeDistance, 1);
+}
+
+TEST_F(RenderTest, ReadsAPictureAndRefusesDamagedOnes) {
+  const Bitmap picture{2, 1, {1, 2, 3, 255, 4, 5, 6, 255}};
+  WritePng(Paths::Cache() / "picture.png", picture);
+  const std::string png = *ReadFile(Paths::Cache() / "picture.png");
+  DesktopPictureDecoder decoder;
+  EXPECT_EQ(decoder.Decode(png).value().pixels, picture.pixels);
+  for (const std::string& bad :
+       std::vector<std::string>{"", "<html>", "\xff\xd8\xff", png.substr(0, 40)}) {
+    EXPECT_FALSE(decoder.Decode(bad));
+  }
+}
+
+}  // namespace
+}  // namespace tolm
