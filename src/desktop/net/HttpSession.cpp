@@ -1,0 +1,189 @@
+#include "desktop/net/HttpSession.h"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <chrono>
+
+#include "desktop/net/Address.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Strings.h"
+
+namespace tolm {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kPollMilliseconds = 20;
+constexpr long kMaxRedirects = 8;
+constexpr long kBufferBytes = 512 << 10;
+
+/// One request and its answer.
+class Transfer {
+ public:
+  Transfer(CURLM* multi, const HttpRequest& request, const TransferControl& control,
+           const NetworkAccess& access)
+      : multi(multi), request(request), control(control), access(access) {
+    Configure();
+    curl_multi_add_handle(multi, easy);
+  }
+  Transfer(const Transfer&) = delete;
+
+  ~Transfer() {
+    curl_multi_remove_handle(multi, easy);
+    curl_easy_cleanup(easy);
+    curl_slist_free_all(headers);
+  }
+
+  HttpResponse Run() {
+    int running = 1;
+    while (running > 0 && !MustEnd()) {
+      curl_multi_perform(multi, &running);
+      if (running > 0) curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+    }
+    if (!response.Failed()) Conclude();
+    return std::move(response);
+  }
+
+  std::string FinalAddress() const {
+    const char* address = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &address);
+    return address ? address : request.url;
+  }
+
+ private:
+  void Configure() {
+    const auto set = [&](CURLoption option, auto value) { curl_easy_setopt(easy, option, value); };
+    set(CURLOPT_URL, request.url.c_str());
+    set(CURLOPT_PROTOCOLS_STR, "http,https,file");
+    set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_FOLLOWLOCATION, 1L);
+    set(CURLOPT_MAXREDIRS, kMaxRedirects);
+    set(CURLOPT_NOSIGNAL, 1L);
+    // Or a cancelled request would wait for the name server.
+    set(CURLOPT_QUICK_EXIT, 1L);
+    set(CURLOPT_BUFFERSIZE, kBufferBytes);
+    set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
+    set(CURLOPT_USERAGENT, ("Tolm/" + Application::Info().version).c_str());
+    set(CURLOPT_ERRORBUFFER, errorText);
+    set(CURLOPT_HEADERFUNCTION, &OnHeader);
+    set(CURLOPT_HEADERDATA, this);
+    set(CURLOPT_WRITEFUNCTION, &OnBody);
+    set(CURLOPT_WRITEDATA, this);
+    // This replaces the system's bundle; its folder of roots is still searched.
+    if (!access.caFile.empty()) set(CURLOPT_CAINFO, access.caFile.c_str());
+    if (Address::IsOnThisMachine(request.url)) set(CURLOPT_NOPROXY, "*");
+    // A sink counts bytes for ranges, which compression would shift.
+    if (!control.sink) set(CURLOPT_ACCEPT_ENCODING, "");
+
+    if (request.method == HttpRequest::Method::Head) set(CURLOPT_NOBODY, 1L);
+    if (request.method == HttpRequest::Method::Post) {
+      set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+      set(CURLOPT_POSTFIELDS, request.body.data());
+    }
+    for (const auto& [name, value] : request.headers) {
+      const std::string line = fmt::format("{}: {}", name, value);
+      if (line.find_first_of("\r\n") != line.npos) response.error = "a header holds a line break";
+      headers = curl_slist_append(headers, line.c_str());
+    }
+    set(CURLOPT_HTTPHEADER, headers);
+  }
+
+  bool MustEnd() {
+    if (response.Failed()) return true;
+    const std::chrono::duration<float> silence = Clock::now() - lastHeard;
+    if (silence.count() > control.stallSeconds) {
+      response.error = fmt::format("nothing came for {} s", control.stallSeconds);
+    } else if (access.unplugged && isWeb) {
+      response.error = "there is no network";
+    } else if (const auto asked = Clock::now(); control.stop && control.stop()) {
+      response.error = "cancelled";
+    } else {
+      // Time that the caller took is no silence of the server's.
+      lastHeard += Clock::now() - asked;
+    }
+    return response.Failed();
+  }
+
+  void Conclude() {
+    int left = 0;
+    const CURLMsg* message = curl_multi_info_read(multi, &left);
+    const CURLcode result = message ? message->data.result : CURLE_FAILED_INIT;
+    ReadStatus();
+    if (result != CURLE_OK) {
+      response.error = errorText[0] ? errorText : curl_easy_strerror(result);
+      if (!isWeb) response.status = 0;
+    } else if (response.status >= 400) {
+      response.error = fmt::format("the server answered {}", response.status);
+    }
+  }
+
+  void ReadStatus() {
+    long status = 200;
+    if (isWeb) curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    response.status = static_cast<int>(status);
+  }
+
+  static std::size_t OnHeader(char* bytes, std::size_t, std::size_t count, Transfer* self) {
+    self->lastHeard = Clock::now();
+    const std::string_view line(bytes, count);
+    if (line.starts_with("HTTP/")) {
+      self->response.headers.clear();  // Those of a redirect.
+    } else if (const auto colon = line.find(':'); colon != line.npos) {
+      self->response.headers[ToLower(line.substr(0, colon))] = Trim(line.substr(colon + 1));
+    }
+    return count;
+  }
+
+  static std::size_t OnBody(char* bytes, std::size_t, std::size_t count, Transfer* self) {
+    const bool taken = self->Take({bytes, count});
+    self->lastHeard = Clock::now();
+    return taken ? count : 0;
+  }
+
+  bool Take(std::string_view piece) {
+    // A file is read in one go, without returning to `Run`.
+    if (!isWeb && control.stop && control.stop()) return Refuse("cancelled");
+    ReadStatus();
+    if (control.sink && response.status / 100 == 2) {
+      return control.sink(response, piece) || Refuse("the answer was not taken");
+    }
+    if (response.body.size() + piece.size() > request.maxBodyBytes) {
+      return Refuse(fmt::format("the answer is larger than {} bytes", request.maxBodyBytes));
+    }
+    response.body += piece;
+    return true;
+  }
+
+  bool Refuse(std::string why) {
+    response.error = std::move(why);
+    return false;
+  }
+
+  CURLM* const multi;
+  const HttpRequest& request;
+  const TransferControl& control;
+  const NetworkAccess& access;
+  const bool isWeb = !ToLower(request.url).starts_with("file:");
+  CURL* const easy = curl_easy_init();
+  curl_slist* headers = nullptr;
+  char errorText[CURL_ERROR_SIZE] = "";
+  Clock::time_point lastHeard = Clock::now();
+  HttpResponse response;
+};
+
+}  // namespace
+
+HttpSession::HttpSession(NetworkAccessPtr access) : access(std::move(access)) {
+  [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+  multi = {curl_multi_init(), curl_multi_cleanup};
+}
+
+HttpResponse HttpSession::Perform(const HttpRequest& request, const TransferControl& control) {
+  Transfer transfer(multi.get(), request, control, *access);
+  HttpResponse response = transfer.Run();
+  finalAddress = transfer.FinalAddress();
+  return response;
+}
+
+}  // namespace tolm

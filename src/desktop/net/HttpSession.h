@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "desktop/net/NetworkAccess.h"
+#include "platform/engine/io/HttpClient.h"
+
+namespace tolm {
+
+/// How a transfer is watched while it runs. None of the functions may throw.
+struct TransferControl {
+  /// Asked many times a second; true ends the transfer.
+  std::function<bool()> stop;
+  /// Takes the body of a successful answer piece by piece, in place of `HttpResponse::body` and
+  /// with no limit on its size. It is shown the status and the headers; false ends the transfer.
+  std::function<bool(const HttpResponse&, std::string_view)> sink;
+  float stallSeconds = 20;
+};
+
+/// Blocking requests for one thread at a time, over connections that it keeps open. Peers are
+/// verified, and a redirect can only lead to http or https.
+class HttpSession {
+ public:
+  explicit HttpSession(NetworkAccessPtr access);
+
+  HttpResponse Perform(const HttpRequest& request, const TransferControl& control);
+
+  /// Where the last answer came from, after redirects.
+  const std::string& FinalAddress() const { return finalAddress; }
+
+ private:
+  NetworkAccessPtr access;
+  std::shared_ptr<void> multi;
+  std::string finalAddress;
+};
+
+}  // namespace tolm

@@ -1,0 +1,144 @@
+#include "platform/engine/io/JsonFields.h"
+
+#include <fmt/format.h>
+
+#include <climits>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "platform/engine/core/Strings.h"
+
+namespace tolm {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kMaxDepth = 64;
+
+bool IsTooDeep(std::string_view text) {
+  int depth = 0;
+  bool quoted = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      quoted = !quoted;
+    } else if (quoted) {
+      if (c == '\\') ++i;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxDepth) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+json ParseJson(std::string_view text) {
+  if (IsTooDeep(text)) throw std::runtime_error("the JSON is nested too deeply");
+  return json::parse(text);
+}
+
+JsonFields::JsonFields(const json& object) : object(&object) {
+  if (!object.is_object()) {
+    throw std::runtime_error(fmt::format("expected an object, not {}", object.type_name()));
+  }
+}
+
+const json* JsonFields::Find(const char* key) const {
+  const auto found = object->find(key);
+  return found == object->end() ? nullptr : &*found;
+}
+
+std::optional<JsonFields> JsonFields::Object(const char* key) const {
+  const json* value = Find(key);
+  if (!value || value->is_null()) return std::nullopt;
+  if (!value->is_object()) ThrowUnfit(key);
+  return JsonFields(*value);
+}
+
+std::optional<std::vector<JsonFields>> JsonFields::Objects(const char* key) const {
+  const json* value = Find(key);
+  if (!value || value->is_null()) return std::nullopt;
+  if (!value->is_array()) ThrowUnfit(key);
+  std::vector<JsonFields> objects;
+  for (const json& element : *value) {
+    if (!element.is_object()) ThrowUnfit(key);
+    objects.emplace_back(element);
+  }
+  return objects;
+}
+
+void JsonFields::ThrowUnfit(const char* key) {
+  throw std::runtime_error(fmt::format("\"{}\" has the wrong kind of value", key));
+}
+
+bool JsonFields::Convert(const json& value, bool& field) {
+  if (value.is_number()) {
+    field = value != 0;
+    return true;
+  }
+  if (value.is_boolean()) {
+    field = value;
+    return true;
+  }
+  const std::string text = value.is_string() ? ToLower(Trim(value.get<std::string>())) : "";
+  field = text == "true";
+  return field || text == "false";
+}
+
+bool JsonFields::Convert(const json& value, int& field) {
+  if (value.is_string()) {
+    const auto parsed = ParseInt(value.get_ref<const std::string&>());
+    field = parsed.value_or(0);
+    return parsed.has_value();
+  }
+  if (!value.is_number()) return false;
+  const double number = value;
+  if (number != std::trunc(number) || number < INT_MIN || number > INT_MAX) return false;
+  field = static_cast<int>(number);
+  return true;
+}
+
+bool JsonFields::Convert(const json& value, double& field) {
+  if (value.is_string()) {
+    const auto parsed = ParseFloat(value.get_ref<const std::string&>());
+    field = parsed.value_or(0);
+    return parsed.has_value();
+  }
+  if (value.is_number()) field = value;
+  return value.is_number();
+}
+
+bool JsonFields::Convert(const json& value, std::string& field) {
+  if (value.is_structured()) return false;
+  field = value.is_string() ? value.get<std::string>() : value.is_null() ? "" : value.dump();
+  return true;
+}
+
+bool JsonFields::Convert(const json& value, std::optional<std::string>& field) {
+  field.reset();
+  return value.is_null() || Convert(value, field.emplace());
+}
+
+template <class T>
+bool JsonFields::ConvertList(const json& value, std::vector<T>& field) {
+  field.clear();
+  if (!value.is_array()) return value.is_null();
+  for (const json& element : value) {
+    if (!Convert(element, field.emplace_back())) return false;
+  }
+  return true;
+}
+
+bool JsonFields::Convert(const json& value, std::vector<int>& field) {
+  return ConvertList(value, field);
+}
+
+bool JsonFields::Convert(const json& value, std::vector<std::string>& field) {
+  return ConvertList(value, field);
+}
+
+}  // namespace tolm

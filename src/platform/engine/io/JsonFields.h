@@ -1,0 +1,53 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolm {
+
+/// Parses JSON from outside. Throws when it is malformed, or nested so deeply that walking it
+/// could overflow the stack.
+nlohmann::json ParseJson(std::string_view text);
+
+/// Reads the values of a JSON object into fields.
+///
+/// A missing key leaves the field alone. Texts, numbers and booleans convert to one another where
+/// that makes sense, and null is an empty text or list. Anything else throws, naming the key.
+class JsonFields {
+ public:
+  /// Throws unless `object` is one. It must outlive this reader.
+  explicit JsonFields(const nlohmann::json& object);
+
+  template <class T>
+  void Read(const char* key, T& field) const {
+    const nlohmann::json* value = Find(key);
+    if (value && !Convert(*value, field)) ThrowUnfit(key);
+  }
+
+  /// Empty when the key is missing or null.
+  std::optional<JsonFields> Object(const char* key) const;
+  std::optional<std::vector<JsonFields>> Objects(const char* key) const;
+
+  /// Null when the key is missing.
+  const nlohmann::json* Find(const char* key) const;
+
+ private:
+  [[noreturn]] static void ThrowUnfit(const char* key);
+
+  static bool Convert(const nlohmann::json& value, bool& field);
+  static bool Convert(const nlohmann::json& value, int& field);
+  static bool Convert(const nlohmann::json& value, double& field);
+  static bool Convert(const nlohmann::json& value, std::string& field);
+  static bool Convert(const nlohmann::json& value, std::optional<std::string>& field);
+  static bool Convert(const nlohmann::json& value, std::vector<int>& field);
+  static bool Convert(const nlohmann::json& value, std::vector<std::string>& field);
+  template <class T>
+  static bool ConvertList(const nlohmann::json& value, std::vector<T>& field);
+
+  const nlohmann::json* object;
+};
+
+}  // namespace tolm
