@@ -20,14 +20,14 @@ bool WriteAll(int descriptor, std::string_view content) {
   return true;
 }
 
+}  // namespace
+
 void SyncFolder(const std::filesystem::path& folder) {
   const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) return;
   fsync(descriptor);
   close(descriptor);
 }
-
-}  // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   std::error_code error;

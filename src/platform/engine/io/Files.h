@@ -14,6 +14,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// never a mixture. Makes missing folders. Throws `std::system_error`.
 void ReplaceFile(const std::filesystem::path& path, std::string_view content);
 
+/// Makes the renamings in a folder outlast a power cut.
+void SyncFolder(const std::filesystem::path& folder);
+
 /// Whether `path` lies in `folder` once links and ".." are resolved.
 bool IsInside(const std::filesystem::path& path, const std::filesystem::path& folder);
 

@@ -1,0 +1,117 @@
+#include "desktop/content/CatalogueDocument.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <stdexcept>
+
+#include "desktop/net/Address.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Strings.h"
+#include "platform/engine/io/JsonFields.h"
+
+namespace tolm {
+namespace {
+
+using nlohmann::json;
+using Group = CatalogueDocument::Group;
+
+constexpr int kDownloads = -1;
+
+/// Calls `read` with each entry of `list` that has an id of its own; it throws to refuse one.
+void ReadEach(const json& list, std::string_view kind, const std::string& base, const auto& read) {
+  std::set<int> ids;
+  int number = 0;
+  for (const json& entry : list) {
+    ++number;
+    try {
+      int id = 0;
+      JsonFields(entry).Read("id", id);
+      if (ids.contains(id)) throw std::runtime_error("its \"id\" is already taken");
+      read(entry);
+      ids.insert(id);
+    } catch (const std::exception& error) {
+      const auto title = entry.find("title");
+      Log::Warning(fmt::format("{}: {} number {} ({:.80}) is left out: {}", Address::ForLog(base), kind,
+                               number, title == entry.end() ? "untitled" : title->dump(), error.what()));
+    }
+  }
+}
+
+Group ReadGroup(const JsonFields& fields) {
+  Group group;
+  fields.Read("id", group.id);
+  fields.Read("title", group.title);
+  fields.Read("localizedTitle", group.localizedTitle);
+  fields.Read("content_ids", group.films);
+  return group;
+}
+
+void ReadCategories(const JsonFields& fields, const std::string& base, CatalogueDocument& document) {
+  const json* list = fields.Find("categories");
+  if (!list || !list->is_array()) throw std::runtime_error("\"categories\" must be a list");
+  std::vector<int> display;
+  fields.Read("display", display);
+  ReadEach(*list, "category", base,
+           [&](const json& entry) { document.categories.push_back(ReadGroup(JsonFields(entry))); });
+
+  std::set<int> unshown = {kDownloads};
+  for (const Group& group : document.categories) unshown.insert(group.id);
+  if (display.empty()) {
+    for (const Group& group : document.categories) display.push_back(group.id);
+    display.push_back(kDownloads);
+  }
+  for (const int id : display) {
+    if (unshown.erase(id) > 0) document.display.push_back(id);
+  }
+}
+
+}  // namespace
+
+CatalogueDocument CatalogueDocument::Read(std::string_view text, const std::string& base) {
+  const json root = ParseJson(text);
+  const JsonFields fields(root);
+  const json* films = fields.Find("films");
+  if (!films || !films->is_array()) throw std::runtime_error("\"films\" must be a list");
+
+  CatalogueDocument document;
+  ReadEach(*films, "film", base,
+           [&](const json& entry) { document.films.push_back(Film::Read(entry, base)); });
+  try {
+    if (const auto categories = fields.Object("categories")) ReadCategories(*categories, base, document);
+  } catch (const std::exception& error) {
+    Log::Warning(fmt::format("{}: the categories are left out: {}", Address::ForLog(base), error.what()));
+  }
+  if (const json* configuration = fields.Find("configuration"); configuration && !configuration->is_null()) {
+    document.configuration = configuration->dump();
+  }
+  return document;
+}
+
+std::string CatalogueDocument::CategoriesJson(const std::vector<Editions>& shown) const {
+  std::vector<Group> groups = categories;
+  std::vector<int> displayed = display;
+  const bool plain = std::ranges::count(display, kDownloads) == std::ssize(display);
+  if (plain) {
+    groups = {{.id = 1, .title = "All"}};
+    displayed = {1, kDownloads};
+  }
+  if (std::ranges::count(groups, kDownloads, &Group::id) == 0) {
+    groups.push_back({.id = kDownloads, .title = "Downloads"});
+  }
+
+  json list = json::array();
+  for (Group& group : groups) {
+    const bool isAll = ToLower(group.title) == "all";
+    for (const Editions& film : shown) {
+      const bool joins = group.id == kDownloads ? film.sideloaded != nullptr
+                                                : isAll && (plain || !film.offered);
+      if (joins) group.films.push_back(film.Shown()->id);
+    }
+    list.push_back({{"id", group.id}, {"title", group.title}, {"content_ids", group.films}});
+    if (group.localizedTitle) list.back()["localizedTitle"] = *group.localizedTitle;
+  }
+  return json{{"display", displayed}, {"categories", std::move(list)}}.dump();
+}
+
+}  // namespace tolm

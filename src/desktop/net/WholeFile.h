@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "desktop/net/HttpSession.h"
+
+namespace tolm {
+
+enum class Expect { Anything, Picture };
+
+/// Fetches a small file in one attempt and puts it at `target` whole, or not at all. A failure
+/// gives false and a warning, unless `stop` brought it about.
+bool FetchWholeFile(HttpSession& session, const std::string& url,
+                    const std::filesystem::path& target, Expect expect,
+                    const std::function<bool()>& stop);
+
+}  // namespace tolm
