@@ -1,9 +1,9 @@
 #include "support/FakeCatalogue.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "catalogue/downloads/ContentDownloader.h"

@@ -81,7 +81,9 @@ class FakeDownloads : public DownloadPlugin {
   std::string getAllDownloads() const override;
   void setDownloadOverWifiOnly(bool value) override { wifiOnly = value; }
   bool getDownloadOverWifiOnly() const override { return wifiOnly; }
-  bool isStreamingAudioDownloadComplete(int id) const override { return !lackingSound.contains(id); }
+  bool isStreamingAudioDownloadComplete(int id) const override {
+    return !lackingSound.contains(id);
+  }
   bool isStreaming(int id) const override { return streaming.contains(id); }
 
  private:

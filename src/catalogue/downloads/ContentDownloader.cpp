@@ -66,7 +66,9 @@ bool ContentDownloader::IsStreamingDownloadInQueue(int contentId) {
   return GetContentDownloader().isStreaming(contentId);
 }
 
-bool ContentDownloader::CanDownload() { return Service<CapabilityChecker>::Get().TestCanDownload(); }
+bool ContentDownloader::CanDownload() {
+  return Service<CapabilityChecker>::Get().TestCanDownload();
+}
 
 bool ContentDownloader::CanStream() { return Service<CapabilityChecker>::Get().TestCanStream(); }
 

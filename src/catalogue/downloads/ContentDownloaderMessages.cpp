@@ -23,7 +23,9 @@ void RaiseState(int id, State state) {
 }
 
 /// The plug-in numbers its first two states as the app does.
-State QueueState(int state) { return state == 0 || state == 1 ? State(state) : State::NotDownloaded; }
+State QueueState(int state) {
+  return state == 0 || state == 1 ? State(state) : State::NotDownloaded;
+}
 
 void OnDownloadAdded(int id, const std::string& field) {
   if (const int state = Number(field); state != kNone) RaiseState(id, QueueState(state));
@@ -85,7 +87,8 @@ bool ContentDownloader::OnMessage(const std::string& method, const std::string& 
   if (kind == std::end(kFilmMessages)) return false;
 
   const std::vector<std::string> fields = Split(text, ';');
-  const bool fits = kind->allowsMore ? fields.size() >= kind->fields : fields.size() == kind->fields;
+  const bool fits =
+      kind->allowsMore ? fields.size() >= kind->fields : fields.size() == kind->fields;
   const int id = Number(fields[0]);
   if (fits && id != kNone) kind->handler(id, fields.size() > 1 ? fields[1] : "");
   return true;

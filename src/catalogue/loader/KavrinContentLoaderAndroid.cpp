@@ -27,8 +27,8 @@ void KavrinContentLoaderAndroid::onContentUpdated(std::string contentArray) {
 }
 
 void KavrinContentLoaderAndroid::onConfigurationUpdated(std::string configuration) {
-  listener->onConfigurationUpdate(configuration.empty() ? nullptr
-                                                        : Configuration::Deserialize(configuration));
+  listener->onConfigurationUpdate(
+      configuration.empty() ? nullptr : Configuration::Deserialize(configuration));
 }
 
 std::optional<std::string> KavrinContentLoaderAndroid::TakeFeed() {

@@ -1,9 +1,9 @@
 #include "catalogue/records/Categories.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "platform/engine/core/Strings.h"

@@ -1,20 +1,18 @@
 #include "catalogue/records/Configuration.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <climits>
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "platform/engine/core/Strings.h"
 #include "platform/engine/io/JsonFields.h"
-#include "shell/util/LogUtil.h"
+#include "shell/helpers/LogUtil.h"
 
 namespace tolm {
 namespace {
-
-constexpr const char* kTag = "Configuration";
 
 /// Without its fraction; 0 for anything that is no number.
 int FilmId(const nlohmann::json* id) {
@@ -41,12 +39,13 @@ Configuration Read(const JsonFields& fields) {
 }  // namespace
 
 ConfigurationPtr Configuration::Deserialize(std::string_view json) {
-  LogUtil::LogDebug(kTag, std::string(json));
+  const LogUtil logger("Configuration");
+  logger.d({json});
   if (json.empty()) return nullptr;
   try {
     return std::make_shared<Configuration>(Read(JsonFields(ParseJson(json))));
   } catch (const std::exception& error) {
-    LogUtil::LogError(kTag, error, "the configuration cannot be read");
+    logger.e(error);
     return nullptr;
   }
 }

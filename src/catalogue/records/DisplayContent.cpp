@@ -1,6 +1,7 @@
 #include "catalogue/records/DisplayContent.h"
 
 #include <nlohmann/json.hpp>
+
 #include <stdexcept>
 
 #include "platform/engine/core/Log.h"

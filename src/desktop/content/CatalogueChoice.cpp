@@ -75,13 +75,17 @@ std::string CatalogueChoice::getCountryQAPref(const std::string& fallback) const
   return store.GetString(kCountry, fallback);
 }
 
-void CatalogueChoice::setCountryQAPref(const std::string& country) { store.SetString(kCountry, country); }
+void CatalogueChoice::setCountryQAPref(const std::string& country) {
+  store.SetString(kCountry, country);
+}
 
 std::string CatalogueChoice::getPartnerIdPref(const std::string& fallback) const {
   return store.GetString(kPartner, fallback);
 }
 
-void CatalogueChoice::setPartnerIdPref(const std::string& partner) { store.SetString(kPartner, partner); }
+void CatalogueChoice::setPartnerIdPref(const std::string& partner) {
+  store.SetString(kPartner, partner);
+}
 
 std::string CatalogueChoice::getWatermarkIdPref(const std::string& fallback) const {
   return store.GetString(kWatermark, fallback);

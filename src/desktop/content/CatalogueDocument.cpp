@@ -1,7 +1,8 @@
 #include "desktop/content/CatalogueDocument.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -32,8 +33,9 @@ void ReadEach(const json& list, std::string_view kind, const std::string& base, 
       ids.insert(id);
     } catch (const std::exception& error) {
       const auto title = entry.find("title");
-      Log::Warning(fmt::format("{}: {} number {} ({:.80}) is left out: {}", Address::ForLog(base), kind,
-                               number, title == entry.end() ? "untitled" : title->dump(), error.what()));
+      Log::Warning(fmt::format("{}: {} number {} ({:.80}) is left out: {}", Address::ForLog(base),
+                               kind, number, title == entry.end() ? "untitled" : title->dump(),
+                               error.what()));
     }
   }
 }
@@ -47,7 +49,8 @@ Group ReadGroup(const JsonFields& fields) {
   return group;
 }
 
-void ReadCategories(const JsonFields& fields, const std::string& base, CatalogueDocument& document) {
+void ReadCategories(const JsonFields& fields, const std::string& base,
+                    CatalogueDocument& document) {
   const json* list = fields.Find("categories");
   if (!list || !list->is_array()) throw std::runtime_error("\"categories\" must be a list");
   std::vector<int> display;
@@ -78,11 +81,14 @@ CatalogueDocument CatalogueDocument::Read(std::string_view text, const std::stri
   ReadEach(*films, "film", base,
            [&](const json& entry) { document.films.push_back(Film::Read(entry, base)); });
   try {
-    if (const auto categories = fields.Object("categories")) ReadCategories(*categories, base, document);
+    if (const auto categories = fields.Object("categories"))
+      ReadCategories(*categories, base, document);
   } catch (const std::exception& error) {
-    Log::Warning(fmt::format("{}: the categories are left out: {}", Address::ForLog(base), error.what()));
+    Log::Warning(
+        fmt::format("{}: the categories are left out: {}", Address::ForLog(base), error.what()));
   }
-  if (const json* configuration = fields.Find("configuration"); configuration && !configuration->is_null()) {
+  if (const json* configuration = fields.Find("configuration");
+      configuration && !configuration->is_null()) {
     document.configuration = configuration->dump();
   }
   return document;
@@ -104,8 +110,8 @@ std::string CatalogueDocument::CategoriesJson(const std::vector<Editions>& shown
   for (Group& group : groups) {
     const bool isAll = ToLower(group.title) == "all";
     for (const Editions& film : shown) {
-      const bool joins = group.id == kDownloads ? film.sideloaded != nullptr
-                                                : isAll && (plain || !film.offered);
+      const bool joins =
+          group.id == kDownloads ? film.sideloaded != nullptr : isAll && (plain || !film.offered);
       if (joins) group.films.push_back(film.Shown()->id);
     }
     list.push_back({{"id", group.id}, {"title", group.title}, {"content_ids", group.films}});

@@ -23,8 +23,9 @@ namespace tolm {
 /// the catalogue, else with the films on the device, else with none.
 class CataloguePlugin : public ContentPlugin {
  public:
-  CataloguePlugin(std::shared_ptr<const CatalogueChoice> choice, std::shared_ptr<FilmLibrary> library,
-                  std::shared_ptr<DownloadQueue> downloads, NetworkAccessPtr access);
+  CataloguePlugin(std::shared_ptr<const CatalogueChoice> choice,
+                  std::shared_ptr<FilmLibrary> library, std::shared_ptr<DownloadQueue> downloads,
+                  NetworkAccessPtr access);
   ~CataloguePlugin() override;
 
   void addListener(DeserializeCallback& listener) override;
@@ -109,7 +110,8 @@ class CataloguePlugin : public ContentPlugin {
   ThumbnailCache thumbnails;
   KnownDocument remote;
   KnownDocument sideload;
-  std::optional<std::string> reachedAs;  ///< The loading type, unless the catalogue is out of reach.
+  std::optional<std::string>
+      reachedAs;  ///< The loading type, unless the catalogue is out of reach.
   std::string configuration;
 
   mutable std::mutex mutex;

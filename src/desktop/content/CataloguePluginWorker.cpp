@@ -1,6 +1,7 @@
 // The plug-in's worker: it fetches the catalogue and delivers it as the app's feed.
 
 #include <nlohmann/json.hpp>
+
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -57,7 +58,8 @@ void CataloguePlugin::Work(const std::stop_token& ending) {
       Deliver(ending);
     } else if (take(orders.configuration)) {
       std::lock_guard calling(listenersMutex);
-      for (DeserializeCallback* listener : listeners) listener->onConfigurationUpdated(configuration);
+      for (DeserializeCallback* listener : listeners)
+        listener->onConfigurationUpdated(configuration);
     }
     lock.lock();
   }
@@ -67,7 +69,8 @@ void CataloguePlugin::Fetch(const Source& from, const std::function<bool()>& sto
   const Shelf shelf(from.address);
   HttpRequest request{
       .url = from.request, .timeoutSeconds = kTimeoutSeconds, .maxBodyBytes = kMaxCatalogueBytes};
-  if (std::lock_guard lock(mutex); !platform.empty()) request.headers["X-Kavrin-Platform"] = platform;
+  if (std::lock_guard lock(mutex); !platform.empty())
+    request.headers["X-Kavrin-Platform"] = platform;
   thumbnails.Reset();
   reachedAs.reset();
   try {
@@ -75,15 +78,18 @@ void CataloguePlugin::Fetch(const Source& from, const std::function<bool()>& sto
     if (from.type == "ONLINE" || from.type == "STAGING") {
       if (access->unplugged) throw std::runtime_error("there is no network");
       HttpSession session(access);
-      HttpResponse response = session.Perform(request, {.stop = stop, .stallSeconds = kStallSeconds});
+      HttpResponse response =
+          session.Perform(request, {.stop = stop, .stallSeconds = kStallSeconds});
       if (stop()) return;
       if (response.Failed()) throw std::runtime_error(response.error);
       remote.Read(std::move(response.body), session.FinalAddress());
       reachedAs = from.type;
     }
   } catch (const std::exception& error) {
-    Log::Warning(fmt::format("the catalogue {} cannot be read, so only the films on this device "
-                             "are shown: {:.200}", Address::ForLog(from.address), error.what()));
+    Log::Warning(
+        fmt::format("the catalogue {} cannot be read, so only the films on this device "
+                    "are shown: {:.200}",
+                    Address::ForLog(from.address), error.what()));
   }
 
   downloads->Offer(reachedAs ? remote.document.films : std::vector<FilmPtr>());
@@ -100,14 +106,17 @@ void CataloguePlugin::ReadSideloaded() {
   const std::filesystem::path file = Paths::Data() / "sideload" / "catalogue.json";
   std::vector<FilmPtr> films;
   try {
-    if (auto text = ReadFile(file)) films = sideload.Read(std::move(*text), Address::OfFile(file)).films;
+    if (auto text = ReadFile(file))
+      films = sideload.Read(std::move(*text), Address::OfFile(file)).films;
   } catch (const std::exception& error) {
     Log::Warning(fmt::format("{} cannot be read: {:.200}", file.native(), error.what()));
   }
   std::erase_if(films, [&](const FilmPtr& film) {
     const std::string video = Address::ToPathOrWeb(film->video.url);
-    if (std::error_code ignored; Address::IsWeb(video) || std::filesystem::exists(video, ignored)) return false;
-    Log::Warning(fmt::format("{}: film {} is left out: there is no {}", file.native(), film->id, video));
+    if (std::error_code ignored; Address::IsWeb(video) || std::filesystem::exists(video, ignored))
+      return false;
+    Log::Warning(
+        fmt::format("{}: film {} is left out: there is no {}", file.native(), film->id, video));
     return true;
   });
   library->SetSideloaded(std::move(films));
@@ -158,7 +167,10 @@ std::string CataloguePlugin::RecordOf(const Editions& editions, const Shelf& she
       R"("images":[{{"image_type":"main_thumb","resolution":"486x256","platform_code":"android",)"
       R"("url":{}}}]}})",
       unclosed, editions.IsOnDevice(), editions.offered != nullptr, editions.NeedsUpdate(),
-      editions.sideloaded ? "sideloaded" : editions.stored ? "local" : "remote", Quoted(thumbnail));
+      editions.sideloaded ? "sideloaded"
+      : editions.stored   ? "local"
+                          : "remote",
+      Quoted(thumbnail));
 }
 
 }  // namespace tolm

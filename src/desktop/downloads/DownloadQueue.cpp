@@ -82,7 +82,8 @@ void DownloadQueue::Add(int id) {
   std::lock_guard lock(mutex);
   streamed.erase(id);
   const Editions film = library->Find(id);
-  if (FindJob(id, Purpose::Keep) || (film.IsOnDevice() && !film.NeedsUpdate())) return PostState(id);
+  if (FindJob(id, Purpose::Keep) || (film.IsOnDevice() && !film.NeedsUpdate()))
+    return PostState(id);
   if (!film.offered) return Post("OnDownloadFailed", id, "NOT_IN_CATALOGUE");
   Remove(FindJob(id, Purpose::Stream));
   Insert(film.offered, Purpose::Keep);
@@ -136,7 +137,8 @@ void DownloadQueue::Changed() {
 
 bool DownloadQueue::pauseDownloads(bool allowBypassOfPause) {
   std::lock_guard lock(mutex);
-  return std::exchange(pause, allowBypassOfPause ? Pause::AllButStreams : Pause::All) == Pause::None;
+  return std::exchange(pause, allowBypassOfPause ? Pause::AllButStreams : Pause::All) ==
+         Pause::None;
 }
 
 void DownloadQueue::resumeDownloads() {
@@ -215,7 +217,8 @@ bool DownloadQueue::isStreamingAudioDownloadComplete(int id) const {
   const Shelf current = library->CurrentShelf();
   return std::ranges::all_of(film.offered->tracks, [&](const MediaFile& track) {
     std::error_code ignored;
-    return !Address::IsWeb(track.url) || exists(current.StreamPathOf(*film.offered, track), ignored);
+    return !Address::IsWeb(track.url) ||
+           exists(current.StreamPathOf(*film.offered, track), ignored);
   });
 }
 

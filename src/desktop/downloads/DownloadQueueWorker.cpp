@@ -27,7 +27,8 @@ bool IsDiskFull(const std::system_error& error) {
 
 /// Each file's share of the progress: by size, or by a guess unless all sizes are known.
 std::vector<double> Shares(const std::vector<MediaFile>& files) {
-  const bool sized = std::ranges::all_of(files, [](const auto& file) { return file.size.has_value(); });
+  const bool sized =
+      std::ranges::all_of(files, [](const auto& file) { return file.size.has_value(); });
   std::vector<double> shares;
   for (const MediaFile& file : files) {
     shares.push_back(sized ? static_cast<double>(*file.size) : file.role == "video" ? 40 : 1);

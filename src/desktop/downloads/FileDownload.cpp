@@ -65,7 +65,8 @@ bool FileDownload::Run() {
     if (part.Size() > furthest) failures = 0;
     furthest = std::max(furthest, part.Size());
     if (++failures >= patience.attempts) throw DownloadError("CONNECTION_FAILED", trouble);
-    if (!trouble.empty() && !Pause(std::ldexp(patience.firstPauseSeconds, failures - 1))) return false;
+    if (!trouble.empty() && !Pause(std::ldexp(patience.firstPauseSeconds, failures - 1)))
+      return false;
   }
   part.Commit();
   return true;
@@ -98,7 +99,8 @@ std::string FileDownload::Request() {
       return false;
     }
   };
-  const HttpResponse response = session.Perform(request, {watcher.stop, sink, patience.stallSeconds});
+  const HttpResponse response =
+      session.Perform(request, {watcher.stop, sink, patience.stallSeconds});
   if (failure) std::rethrow_exception(failure);
 
   if (response.status == 416 && request.headers.contains("Range")) {

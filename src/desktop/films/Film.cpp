@@ -1,10 +1,10 @@
 #include "desktop/films/Film.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "desktop/films/Sha256.h"
@@ -50,7 +50,8 @@ std::string ReadRecord(const JsonFields& film) {
   Copy<double>(film, {"credit_start_time"}, record);
   Copy<std::vector<std::string>>(film, {"keywords", "warnings"}, record);
   Require(!Trim(record.value("title", "")).empty(), "title", "is missing");
-  Require(std::isfinite(record.value("credit_start_time", 0.0)), "credit_start_time", "must be a number");
+  Require(std::isfinite(record.value("credit_start_time", 0.0)), "credit_start_time",
+          "must be a number");
 
   json& ext = record["ext"] = json::object();
   if (const auto given = film.Object("ext")) {
@@ -84,8 +85,8 @@ MediaFile ReadMediaFile(const JsonFields& fields, std::string role, const std::s
   }
   fields.Read("sha256", file.sha256);
   file.sha256 = ToLower(file.sha256);
-  const bool isHash =
-      file.sha256.size() == 64 && file.sha256.find_first_not_of("0123456789abcdef") == std::string::npos;
+  const bool isHash = file.sha256.size() == 64 &&
+                      file.sha256.find_first_not_of("0123456789abcdef") == std::string::npos;
   Require(isHash || file.sha256.empty(), key + ".sha256", "must be 64 hexadecimal digits");
   return file;
 }
@@ -93,7 +94,8 @@ MediaFile ReadMediaFile(const JsonFields& fields, std::string role, const std::s
 void ReadChoice(const JsonFields& media, const char* key, Keys choices, std::string& field) {
   media.Read(key, field);
   if (std::ranges::count(choices, field) > 0) return;
-  Require(false, fmt::format("media.{}", key), fmt::format("must be one of {}", fmt::join(choices, ", ")));
+  Require(false, fmt::format("media.{}", key),
+          fmt::format("must be one of {}", fmt::join(choices, ", ")));
 }
 
 void ReadMedia(const JsonFields& media, const std::string& base, Film& film) {
@@ -118,7 +120,8 @@ void ReadMedia(const JsonFields& media, const std::string& base, Film& film) {
   std::string thumbnail;
   media.Read("thumbnail", thumbnail);
   if (!thumbnail.empty()) {
-    film.thumbnail = {"thumbnail", ReadAddress(base, thumbnail, "media.thumbnail"), film.video.version};
+    film.thumbnail = {"thumbnail", ReadAddress(base, thumbnail, "media.thumbnail"),
+                      film.video.version};
   }
   std::vector<std::string> stills;
   media.Read("stills", stills);
@@ -138,7 +141,8 @@ json Describe(const MediaFile& file) {
 std::string MediaFile::FileName() const {
   // Without the query, which a server that signs its addresses changes all the time.
   const std::string_view place = std::string_view(url).substr(0, url.find('?'));
-  return role + "-" + HashedName(fmt::format("{} {} {} {}", place, version, size.value_or(0), sha256));
+  return role + "-" +
+         HashedName(fmt::format("{} {} {} {}", place, version, size.value_or(0), sha256));
 }
 
 FilmPtr Film::Read(const json& entry, const std::string& base) {

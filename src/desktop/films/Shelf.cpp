@@ -1,8 +1,9 @@
 #include "desktop/films/Shelf.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <chrono>
-#include <nlohmann/json.hpp>
 #include <set>
 
 #include "desktop/films/Sha256.h"
@@ -102,7 +103,9 @@ void Shelf::WriteQueue(const std::vector<FilmPtr>& queue) const {
   WriteIfChanged(root / kQueue, fmt::format("[{}]", fmt::join(entries, ",\n")));
 }
 
-std::string Shelf::ReadConfiguration() const { return ReadFile(root / kConfiguration).value_or(""); }
+std::string Shelf::ReadConfiguration() const {
+  return ReadFile(root / kConfiguration).value_or("");
+}
 
 void Shelf::WriteConfiguration(const std::string& configuration) const {
   WriteIfChanged(root / kConfiguration, configuration);

@@ -91,7 +91,8 @@ std::string ToPathOrWeb(const std::string& address) {
 std::string ForLog(const std::string& address) {
   Url url(address);
   if (!url.valid) return "a malformed address";
-  for (const auto part : {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_QUERY, CURLUPART_FRAGMENT}) {
+  for (const auto part :
+       {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_QUERY, CURLUPART_FRAGMENT}) {
     url.Set(part, nullptr);
   }
   return ToPathOrWeb(url.Get(CURLUPART_URL));

@@ -17,7 +17,8 @@ bool IsOnThisMachine(const std::string& address);
 /// scheme, or when it would lead from the web to a file.
 std::optional<std::string> Resolve(const std::string& base, const std::string& reference);
 
-std::string WithParameter(const std::string& address, std::string_view name, std::string_view value);
+std::string WithParameter(const std::string& address, std::string_view name,
+                          std::string_view value);
 
 std::string OfFile(const std::filesystem::path& path);
 /// The path of a file address; a web address as it stands.

@@ -32,7 +32,8 @@ NetworkMonitor::Link NetworkMonitor::ReadInterfaces() {
   if (getifaddrs(&entries) != 0) return Link::Wifi;
   Link best = Link::None;
   for (const ifaddrs* entry = entries; entry; entry = entry->ifa_next) {
-    if (ReachesOut(*entry)) best = std::max(best, IsModem(entry->ifa_name) ? Link::Mobile : Link::Wifi);
+    if (ReachesOut(*entry))
+      best = std::max(best, IsModem(entry->ifa_name) ? Link::Mobile : Link::Wifi);
   }
   freeifaddrs(entries);
   return best;

@@ -1,10 +1,10 @@
 #include "platform/engine/io/JsonFields.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <climits>
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "platform/engine/core/Strings.h"
