@@ -9,6 +9,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "platform/engine/core/Strings.h"
 #include "platform/engine/io/Files.h"

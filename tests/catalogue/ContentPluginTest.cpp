@@ -1,0 +1,198 @@
+#include <thread>
+
+#include "catalogue/ServedCatalogueTest.h"
+#include "catalogue/downloads/DownloadStateCache.h"
+#include "platform/engine/core/Service.h"
+#include "platform/engine/io/Files.h"
+#include "platform/host/HttpManager.h"
+
+namespace tolm {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using State = DownloaderGlobals::DownloadState;
+using ContentPluginTest = ServedCatalogueTest;
+
+TEST_F(ContentPluginTest, ACatalogueThatCannotBeReadCountsAsOffline) {
+  catalogue.Add(1);
+  const std::string good = catalogue.Json();
+  const std::string nested = std::string(200'000, '[') + std::string(200'000, ']');
+  const struct {
+    std::string text;
+    FileServer::Mishap mishap;
+  } cases[] = {
+      {good, {.cutAfter = 20}},
+      {good, {.status = 500}},
+      {good, {.redirect = "file://" + folder.Write("local.json", good).native()}},
+      {good.substr(0, good.size() - 1)},
+      {""},
+      {"<html>Please log in</html>"},
+      {R"({"films": {}})"},
+      {R"({"films": [], "configuration": )" + nested + "}"},
+      {good + std::string(17 << 20, ' ')},
+  };
+  for (const auto& [text, mishap] : cases) {
+    SCOPED_TRACE(text.substr(0, 40));
+    server.Put("/catalogue.json", text);
+    server.Inject("/catalogue.json", mishap);
+    Launch();
+    EXPECT_EQ(Loader().lastLoadState, LoadingType::NONE);
+    EXPECT_THAT(Loader().GetCategories()->display, ElementsAre(1, -1));
+  }
+  EXPECT_EQ(log.Count("cannot be read"), std::ssize(cases));
+}
+
+TEST_F(ContentPluginTest, ABadFilmIsLeftOutWithOneWarningThatNamesTheKey) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"id": 0})", "id"},
+      {R"({"id": 1})", "id"},
+      {R"({"keywords": "sea"})", "keywords"},
+      {R"({"ext": {"priority": "high"}})", "priority"},
+      {R"({"media": {"video": null}})", "media.video.url"},
+      {R"({"media": {"video": {"url": "file:///etc/passwd"}}})", "media.video.url"},
+      {R"({"media": {"video": {"url": "ftp://127.0.0.1/film"}}})", "media.video.url"},
+      {R"({"media": {"video": {"size": -1}}})", "media.video.size"},
+      {R"({"media": {"video": {"sha256": "abc"}}})", "media.video.sha256"},
+      {R"({"media": {"thumbnail": "FILE:/etc/passwd"}})", "media.thumbnail"},
+      {R"({"media": {"layout": "cube"}})", "media.layout"},
+      {R"({"media": {"audio": "external"}})", "media.tracks"},
+  };
+  catalogue.Add(1).patch = R"({"local_flag": true, "content_location": "sideloaded", "images": 3})";
+  for (int id = 100; const auto& [patch, key] : cases) catalogue.Add(id++).patch = patch;
+  catalogue.Add(2);
+  catalogue.patch = R"({"categories": {"display": [9, 5, 5], "categories": [
+    {"id": 5, "title": "Sea", "content_ids": [2]}, {"id": 5}, {"id": 9, "content_ids": 1}]}})";
+  PublishAndLaunch();
+  Reload();
+
+  EXPECT_THAT(Loader().availableIds, ElementsAre(1, 2));
+  EXPECT_FALSE(Loader().isLocal(1) || Loader().isSideloaded(1));
+  EXPECT_THAT(Loader().GetCategories()->display, ElementsAre(5));
+  EXPECT_THAT(Loader().GetCategoryData(5), ElementsAre(2));
+  for (int id = 100; const auto& [patch, key] : cases) {
+    const std::string name = fmt::format("(\"Film {}\")", id++);
+    EXPECT_THAT(log.Lines(), testing::Contains(AllOf(HasSubstr(name), HasSubstr(key))).Times(1)) << patch;
+  }
+}
+
+TEST_F(ContentPluginTest, PathsInARemoteCatalogueStayOnItsServer) {
+  const std::string secret = folder.Write("outside/secret.png", Picture("secret"));
+  TestFilm& film = catalogue.Add(1);
+  film.patch = fmt::format(R"({{"str_id": "../x", "media": {{"thumbnail": "{}",
+    "stills": ["a/..%2F..%2Foutside%2Fstill.png|/etc/passwd"],
+    "video": {{"url": "../../../outside/film.mp4"}}}}}})", secret);
+  server.Put("/outside/film.mp4", film.video);
+  PublishAndLaunch();
+
+  const std::string still = Loader().Get360StaticImages(1).value();
+  EXPECT_THAT(still, testing::StartsWith(server.Url("/a/")));
+  EXPECT_THAT(still, testing::MatchesRegex(".*/still-[0-9a-f]+"));
+  ASSERT_EQ(Download(1), "Downloaded");
+  EXPECT_TRUE(Plays(film));
+  EXPECT_FALSE(server.Requests(secret).empty());
+  engine.reset();
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(home)) {
+    if (!entry.is_regular_file() || entry.path() == secret) continue;
+    EXPECT_TRUE(IsInside(entry, home / "data") || IsInside(entry, home / "cache")) << entry;
+    EXPECT_NE(ReadFile(entry), Picture("secret")) << entry;
+  }
+}
+
+TEST_F(ContentPluginTest, ALateThumbnailReachesItsTextureAndIsFetchedOnlyOnce) {
+  for (int id = 1; id <= 20; ++id) catalogue.Add(id).thumbnail = Picture(std::to_string(id));
+  const TestFilm& late = catalogue.films.back();
+  server.Inject(late.ThumbnailPath(), {.stallAfter = 1});
+  PublishAndLaunch();
+
+  const std::string path = Loader().getContentForId(20)->imagesDict[ImageType::MAIN];
+  const TexturePtr texture = Loader().getImage(20, ImageType::MAIN);
+  ASSERT_TRUE(texture);
+  EXPECT_THAT(ReadFile(path).value(), HasSubstr("IHDR")) << "the plain picture";
+  ASSERT_TRUE(WaitUntil([&] { return !server.Requests(late.ThumbnailPath()).empty(); }));
+  server.Release();
+  ASSERT_TRUE(WaitUntil([&] { return texture->Version() > 0; }));
+  EXPECT_EQ(ReadFile(path), late.thumbnail);
+
+  Launch();
+  EXPECT_EQ(server.Requests(late.ThumbnailPath()).size(), 1u);
+}
+
+TEST_F(ContentPluginTest, SideloadedFilmsPlayInPlaceAndAreNeverDeleted) {
+  catalogue.Add(1);
+  TestCatalogue own;
+  AddSound(own.Add(50));
+  own.Add(51).patch = R"({"media": {"video": {"url": "missing.mp4"}}})";
+  own.Write(home / "data" / "sideload");
+  PublishAndLaunch();
+  EXPECT_THAT(Loader().GetCategoryData(Categories::ALL), ElementsAre(1, 50));
+  EXPECT_THAT(Loader().GetCategoryData(Categories::DOWNLOADS), ElementsAre(50));
+  EXPECT_TRUE(Loader().isSideloaded(50) && Loader().isLocal(50) && Plays(own.films[0]));
+
+  Loader().DeleteContent(50);
+  ASSERT_TRUE(RunUntil([] { return !Loader().getContentForId(50); }));
+  Launch();
+  EXPECT_TRUE(Plays(own.films[0]));
+}
+
+TEST_F(ContentPluginTest, EnvironmentsChooseTheCatalogueAndKeepTheirDownloadsApart) {
+  const TestFilm& released = catalogue.Add(1);
+  TestCatalogue draft;
+  draft.Add(1, 2000).title = "Draft";
+  sources.environments[CMSInterface::DEVELOPMENT] = draft.Write(folder / "my #1 films, 100% été");
+  PublishAndLaunch();
+  ASSERT_EQ(Download(1), "Downloaded");
+  ASSERT_TRUE(RunUntil([] { return Loader().isLocal(1); }));
+
+  ContentManager& choices = Service<ContentManager>::Get();
+  choices.setCMSEnvironmentPref(CMSInterface::DEVELOPMENT);
+  Reload();
+  EXPECT_EQ(Loader().GetTitle(1), "Draft");
+  EXPECT_EQ(DownloadStateCache::Instance->GetCachedDownloadState(1), State::NotDownloaded);
+  EXPECT_TRUE(Plays(draft.films[0])) << "in place";
+  EXPECT_EQ(Download(1), "Downloaded");
+  EXPECT_TRUE(Plays(draft.films[0]));
+
+  choices.setCMSEnvironmentPref(CMSInterface::RELEASE);
+  choices.setCountryQAPref("FR");
+  choices.setPartnerIdPref("a&b=c");
+  choices.setUnlistedAllowedPref(false);
+  Launch();
+  EXPECT_TRUE(Plays(released));
+  EXPECT_EQ(server.Requests("/catalogue.json").back().target,
+            "/catalogue.json?country=FR&partner=a%26b%3dc&unlisted=false");
+}
+
+TEST_F(ContentPluginTest, TheConfigurationIsAnsweredOfflineToo) {
+  catalogue.patch = R"({"configuration": {"contentConfiguration": [{"id": 7, "startTime": 0}]}})";
+  PublishAndLaunch();
+  server.Stop();
+  Launch();
+  Loader().FetchConfigurationData();
+  ASSERT_TRUE(WaitUntil([] { return Loader().mConfiguration() != nullptr; }));
+  EXPECT_TRUE(Loader().mConfiguration()->startTimes.contains(7));
+}
+
+TEST_F(ContentPluginTest, ASingleFileArrivesWholeOrNotAtAllAndNeverHoldsUpQuitting) {
+  catalogue.Add(1).still = Picture("still");
+  PublishAndLaunch();
+  const std::string url = Loader().Get360StaticImages(1).value();
+  const std::string path = catalogue.films[0].StillPath();
+  HttpManager& http = Service<HttpManager>::Get();
+  server.Inject(path, {.cutAfter = 5});
+  http.downloadFile(url, folder / "still");
+  EXPECT_FALSE(exists(folder / "still"));
+  http.downloadFile(url, folder / "still");
+  EXPECT_EQ(ReadFile(folder / "still"), Picture("still"));
+
+  server.Inject(path, {.stallAfter = 5});
+  std::jthread worker([&] { http.downloadFile(url, folder / "other"); });
+  ASSERT_TRUE(WaitUntil([&] { return server.Requests(path).size() == 3; }));
+  Application::Quit();
+  worker.join();
+  EXPECT_FALSE(exists(folder / "other"));
+  EXPECT_EQ(log.Count("nothing came"), 0);
+}
+
+}  // namespace
+}  // namespace tolm

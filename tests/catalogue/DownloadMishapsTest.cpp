@@ -1,0 +1,128 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "catalogue/ServedCatalogueTest.h"
+#include "catalogue/downloads/Downloader.h"
+#include "platform/engine/io/Files.h"
+
+namespace tolm {
+namespace {
+
+constexpr std::size_t kSize = 600'000;
+constexpr std::size_t kCut = 250'000;
+constexpr const char* kVideo = "/7/film.mp4";
+/// A film with nothing but the protocol to protect it.
+constexpr const char* kUnchecked = R"({"media": {"video": {"size": null, "sha256": null}}})";
+
+struct Case {
+  const char* name;
+  std::vector<FileServer::Mishap> mishaps;
+  std::string end = "Downloaded";
+  std::vector<std::size_t> requestsFrom;  ///< Checked when given.
+  std::string patch = kUnchecked;
+};
+
+const std::string kChanged = Noise(kSize, 99);
+
+const Case kCases[] = {
+    {"CutMidBody", {{.cutAfter = kCut}}, "Downloaded", {0, kCut}, ""},
+    {"CutMoreOftenThanItRetries", std::vector<FileServer::Mishap>(8, {.cutAfter = 1000})},
+    {"Stall", {{.stallAfter = kCut}}},
+    {"ErrorThenSuccess", {{.status = 500}, {.status = 429}}, "Downloaded", {0, 0, 0}},
+    {"ErrorForGood", std::vector<FileServer::Mishap>(5, {.status = 503}), "CONNECTION_FAILED"},
+    {"EmptyAnswers", std::vector<FileServer::Mishap>(5, {.status = 204}), "CONNECTION_FAILED"},
+    {"NotFound", {{.status = 404}}, "HTTP_404", {0}},
+    {"Redirect", {{.redirect = "/moved"}}, "Downloaded", {0}},
+    {"RedirectToAFile", std::vector<FileServer::Mishap>(5, {.redirect = "file:///etc/passwd"}),
+     "CONNECTION_FAILED"},
+    {"RangeIgnored", {{.cutAfter = kCut}, {.ignoreRange = true}}, "Downloaded", {0, kCut}},
+    {"FileChanged", {{.cutAfter = kCut, .thenBecomes = kChanged}}, "Downloaded", {0, kCut}},
+    {"FileChangedAndIfRangeIgnored",
+     {{.cutAfter = kCut, .thenBecomes = kChanged}, {.ignoreIfRange = true}}, "Downloaded", {0, kCut, 0}},
+    {"WrongSize", {}, "WRONG_SIZE", {0}, R"({"media": {"video": {"size": 600001}}})"},
+    {"WrongChecksum", {}, "WRONG_CHECKSUM", {0},
+     R"({"media": {"video": {"sha256": ")" + std::string(64, 'A') + R"("}}})"},
+};
+
+class DownloadMishapsTest : public ServedCatalogueTest {
+ protected:
+  void ExpectNoTrace() {
+    Launch();
+    EXPECT_FALSE(Loader().isLocal(7));
+    EXPECT_EQ(Downloader::GetDownloadState(7), DownloaderGlobals::DownloadState::NotDownloaded);
+    EXPECT_TRUE(WaitUntil([&] { return FilesOf(7).empty(); }));
+  }
+
+  /// Leaves `bytes` as the piece of the video that an earlier run had fetched.
+  void LeavePiece(const std::string& bytes) {
+    server.Inject(kVideo, {.cutAfter = kCut});
+    server.Inject(kVideo, {.status = 500}, patience.attempts - 1);
+    ASSERT_EQ(Download(7), "CONNECTION_FAILED");
+    for (const auto& file : FilesOf(7)) {
+      if (file.extension() == ".part") ReplaceFile(file, bytes);
+    }
+  }
+
+  TestFilm& film = catalogue.Add(7, kSize);
+};
+
+class ServerMishapsTest : public DownloadMishapsTest, public testing::WithParamInterface<Case> {};
+
+TEST_P(ServerMishapsTest, EndsInTheRightBytesOrAReportedFailure) {
+  const Case& given = GetParam();
+  film.patch = given.patch;
+  server.Put("/moved", film.video);
+  for (const auto& mishap : given.mishaps) {
+    server.Inject(kVideo, mishap);
+    if (mishap.stallAfter) patience.stallSeconds = 1;
+  }
+  PublishAndLaunch();
+  if (!given.mishaps.empty()) film.video = given.mishaps[0].thenBecomes.value_or(film.video);
+
+  ASSERT_EQ(Download(7), given.end);
+  std::vector<std::size_t> from;
+  for (const auto& request : server.Requests(kVideo)) from.push_back(request.from);
+  if (!given.requestsFrom.empty()) {
+    EXPECT_EQ(from, given.requestsFrom);
+  }
+  if (given.end != "Downloaded") return ExpectNoTrace();
+  EXPECT_TRUE(Plays(film));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ServerMishapsTest, testing::ValuesIn(kCases),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(DownloadMishapsTest, APieceThatIsAlreadyWholeIsNotFetchedAgain) {
+  film.withChecks = false;
+  PublishAndLaunch();
+  LeavePiece(film.video);
+  const std::size_t before = server.BytesSent();
+  EXPECT_EQ(Download(7), "Downloaded");
+  EXPECT_EQ(server.BytesSent(), before);
+  EXPECT_TRUE(Plays(film));
+}
+
+TEST_F(DownloadMishapsTest, ADamagedPieceIsFetchedAgain) {
+  PublishAndLaunch();
+  LeavePiece(Noise(kCut, 1));
+  EXPECT_EQ(Download(7), "Downloaded");
+  EXPECT_TRUE(Plays(film));
+}
+
+TEST_F(DownloadMishapsTest, AFullDiskIsReported) {
+  PublishAndLaunch();
+  // With this limit the system refuses a write in mid-file, as a full disk does.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit lowered{kCut, limit.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &lowered);
+  const std::string end = Download(7);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  EXPECT_EQ(end, "INSUFFICIENT_STORAGE");
+  ExpectNoTrace();
+}
+
+}  // namespace
+}  // namespace tolm

@@ -1,0 +1,98 @@
+#include <atomic>
+
+#include "desktop/net/Address.h"
+#include "desktop/net/CurlHttpClient.h"
+#include "desktop/net/NetworkMonitor.h"
+#include "support/EngineTest.h"
+#include "support/FileServer.h"
+
+namespace tolm {
+namespace {
+
+using Method = HttpRequest::Method;
+
+class NetworkTest : public EngineTest {
+ protected:
+  HttpResponse Send(HttpRequest request) {
+    const auto call = client.Send(std::move(request));
+    return WaitUntil([&] { return call->IsDone(); }) ? call->Response() : HttpResponse();
+  }
+
+  NetworkAccessPtr access = std::make_shared<NetworkAccess>();
+  CurlHttpClient client{access};
+};
+
+TEST_F(NetworkTest, TheClientGetsHeadsAndPosts) {
+  FileServer server;
+  server.Put("/a", "answer");
+  EXPECT_EQ(Send({server.Url("/a")}).body, "answer");
+  const HttpResponse head = Send({server.Url("/a"), Method::Head});
+  EXPECT_TRUE(!head.Failed() && head.body.empty() && head.Header("Last-Modified"));
+  Send({server.Url("/a"), Method::Post, {{"X-Key", "k"}}, std::string("a\0b", 3)});
+  EXPECT_EQ(server.Requests("/a").back().body, std::string("a\0b", 3));
+  EXPECT_EQ(server.Requests("/a").back().headers["x-key"], "k");
+
+  const std::string file = Address::OfFile(folder.Write("a b#c", "local"));
+  EXPECT_EQ(Send({file}).body, "local");
+  const HttpResponse probe = Send({file, Method::Head});
+  EXPECT_TRUE(probe.status == 200 && probe.body.empty() && probe.Header("Last-Modified"));
+
+  server.Inject("/moved", {.redirect = file});
+  server.Put("/slow", "answer");
+  server.Inject("/slow", {.stallAfter = 1});
+  const HttpRequest failing[] = {
+      {server.Url("/missing")},
+      {server.Url("/moved")},
+      {.url = server.Url("/slow"), .timeoutSeconds = 0.05f},
+      {.url = server.Url("/a"), .maxBodyBytes = 5},
+      {.url = server.Url("/a"), .headers = {{"X-Key", "k\r\nHost: other"}}},
+      {file + "-missing"},
+      {"gopher://127.0.0.1/"},
+      {""},
+  };
+  for (const HttpRequest& request : failing) EXPECT_TRUE(Send(request).Failed()) << request.url;
+}
+
+TEST_F(NetworkTest, OnlyATrustedPeerOfTheRightNameIsBelieved) {
+  FileServer server(FileServer::Tls::On);
+  server.Put("/a", "answer");
+  EXPECT_TRUE(Send({server.Url("/a")}).Failed());
+  access->caFile = server.CertificateFile();
+  EXPECT_EQ(Send({server.Url("/a")}).body, "answer");
+  EXPECT_TRUE(Send({server.Url("/a").replace(8, 9, "localhost")}).Failed());
+}
+
+TEST_F(NetworkTest, ACallThatOutlivesItsClientIsCancelled) {
+  FileServer server;
+  server.Put("/a", "answer");
+  server.Inject("/a", {.stallAfter = 1});
+  auto brief = std::make_unique<CurlHttpClient>();
+  const auto call = brief->Send({server.Url("/a")});
+  ASSERT_TRUE(WaitUntil([&] { return server.BytesSent() > 0; }));
+  brief.reset();
+  ASSERT_TRUE(call->IsDone());
+  EXPECT_EQ(call->Response().error, "cancelled");
+}
+
+TEST_F(NetworkTest, TheMonitorReportsEveryChange) {
+  struct Listener : NetworkListeningInterface::Listener {
+    void onNetworkStateChanged(bool connected) override { ++(connected ? ups : downs); }
+    std::atomic<int> ups = 0;
+    std::atomic<int> downs = 0;
+  } listener;
+  std::atomic link = NetworkMonitor::Link::Wifi;
+  NetworkMonitor monitor(access, [&] { return link.load(); });
+  monitor.addListener(listener);
+  monitor.start();
+
+  link = NetworkMonitor::Link::Mobile;
+  ASSERT_TRUE(WaitUntil([&] { return listener.ups == 1; }));
+  EXPECT_TRUE(monitor.manualNetworkCheck() && !monitor.isWifiConnected());
+  monitor.SetUnplugged(true);
+  ASSERT_TRUE(WaitUntil([&] { return listener.downs == 1; }));
+  EXPECT_FALSE(monitor.manualNetworkCheck());
+  EXPECT_EQ(Send({"http://127.0.0.1:1/"}).error, "there is no network");
+}
+
+}  // namespace
+}  // namespace tolm
