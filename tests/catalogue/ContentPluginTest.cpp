@@ -72,7 +72,8 @@ TEST_F(ContentPluginTest, ABadFilmIsLeftOutWithOneWarningThatNamesTheKey) {
   EXPECT_THAT(Loader().GetCategoryData(5), ElementsAre(2));
   for (int id = 100; const auto& [patch, key] : cases) {
     const std::string name = fmt::format("(\"Film {}\")", id++);
-    EXPECT_THAT(log.Lines(), testing::Contains(AllOf(HasSubstr(name), HasSubstr(key))).Times(1)) << patch;
+    EXPECT_THAT(log.Lines(), testing::Contains(AllOf(HasSubstr(name), HasSubstr(key))).Times(1))
+        << patch;
   }
 }
 
@@ -81,7 +82,8 @@ TEST_F(ContentPluginTest, PathsInARemoteCatalogueStayOnItsServer) {
   TestFilm& film = catalogue.Add(1);
   film.patch = fmt::format(R"({{"str_id": "../x", "media": {{"thumbnail": "{}",
     "stills": ["a/..%2F..%2Foutside%2Fstill.png|/etc/passwd"],
-    "video": {{"url": "../../../outside/film.mp4"}}}}}})", secret);
+    "video": {{"url": "../../../outside/film.mp4"}}}}}})",
+                           secret);
   server.Put("/outside/film.mp4", film.video);
   PublishAndLaunch();
 

@@ -39,9 +39,14 @@ const Case kCases[] = {
     {"RangeIgnored", {{.cutAfter = kCut}, {.ignoreRange = true}}, "Downloaded", {0, kCut}},
     {"FileChanged", {{.cutAfter = kCut, .thenBecomes = kChanged}}, "Downloaded", {0, kCut}},
     {"FileChangedAndIfRangeIgnored",
-     {{.cutAfter = kCut, .thenBecomes = kChanged}, {.ignoreIfRange = true}}, "Downloaded", {0, kCut, 0}},
+     {{.cutAfter = kCut, .thenBecomes = kChanged}, {.ignoreIfRange = true}},
+     "Downloaded",
+     {0, kCut, 0}},
     {"WrongSize", {}, "WRONG_SIZE", {0}, R"({"media": {"video": {"size": 600001}}})"},
-    {"WrongChecksum", {}, "WRONG_CHECKSUM", {0},
+    {"WrongChecksum",
+     {},
+     "WRONG_CHECKSUM",
+     {0},
      R"({"media": {"video": {"sha256": ")" + std::string(64, 'A') + R"("}}})"},
 };
 

@@ -57,7 +57,8 @@ TEST_F(DownloadsTest, AnUpdateReplacesTheOldFilmOnlyOnceItIsWhole) {
   film.video = Noise(120'000, 2);
   catalogue.Publish(server);
   Reload();
-  ASSERT_TRUE(RunUntil([] { return Loader().MContent.contains(7) && Loader().getContentForId(7)->updateNeeded; }));
+  ASSERT_TRUE(RunUntil(
+      [] { return Loader().MContent.contains(7) && Loader().getContentForId(7)->updateNeeded; }));
   const auto cached = [] { return DownloadStateCache::Instance->GetCachedDownloadState(7); };
   EXPECT_EQ(cached(), State::DownloadedWithUpdate);
 
@@ -161,7 +162,8 @@ TEST_F(DownloadsTest, WifiOnlyHoldsDownloadsOnMobileDataAndIsRemembered) {
   queue.Offer({std::make_shared<Film>(
       Film{.id = 1, .record = "{}", .video = {"video", server.Url("/film")}})});
   queue.Add(1);
-  ASSERT_TRUE(WaitUntil([&] { return queue.getServiceState() == DownloadPlugin::ServiceState::WAITING; }));
+  ASSERT_TRUE(
+      WaitUntil([&] { return queue.getServiceState() == DownloadPlugin::ServiceState::WAITING; }));
   EXPECT_THAT(server.Requests("/film"), ElementsAre());
   queue.setDownloadOverWifiOnly(false);
   EXPECT_TRUE(WaitUntil([&] { return library->Find(1).IsOnDevice(); }));

@@ -36,7 +36,8 @@ class KilledDownloadTest : public ServedCatalogueTest {
   /// Kills it within the bytes for the first moments, and within the closing steps for the rest.
   void KillDownloader(int moment, const TestFilm& film) {
     const bool early = moment < kMoments / 2;
-    const std::string path = early && moment % 2 ? film.VideoPath() : film.TrackPath(early ? moment / 2 : 3);
+    const std::string path =
+        early && moment % 2 ? film.VideoPath() : film.TrackPath(early ? moment / 2 : 3);
     const std::size_t asked = server.Requests(path).size();
     if (early) server.Inject(path, {.stallAfter = moment * 9000 + 1});
     const pid_t child = StartDownloader();
@@ -54,8 +55,10 @@ class KilledDownloadTest : public ServedCatalogueTest {
     if (films.empty()) return 0;
     const TestFilm& expected = editions.at(films[0]->video.version);
     std::vector<std::string> files;
-    for (const auto& file : films[0]->Files()) files.push_back(ReadFile(shelf.PathOf(*films[0], file)).value());
-    EXPECT_TRUE(files[0] == expected.video && std::vector(files.begin() + 1, files.end()) == expected.tracks);
+    for (const auto& file : films[0]->Files())
+      files.push_back(ReadFile(shelf.PathOf(*films[0], file)).value());
+    EXPECT_TRUE(files[0] == expected.video &&
+                std::vector(files.begin() + 1, files.end()) == expected.tracks);
     return expected.version;
   }
 
@@ -64,7 +67,8 @@ class KilledDownloadTest : public ServedCatalogueTest {
     std::size_t kept = 0;
     for (const auto& file : FilesOf(kId)) {
       const std::string bytes = ReadFile(file).value();
-      if (file.extension() != ".tag" && content.starts_with(bytes)) kept = std::max(kept, bytes.size());
+      if (file.extension() != ".tag" && content.starts_with(bytes))
+        kept = std::max(kept, bytes.size());
     }
     return kept;
   }
@@ -86,7 +90,8 @@ class KilledDownloadTest : public ServedCatalogueTest {
     EXPECT_EQ(FilesOf(kId).size(), 6u) << "five files and the record";
     for (const Before& file : files) {
       const auto requests = server.Requests(file.path);
-      for (auto i = file.requests; i < requests.size(); ++i) EXPECT_GE(requests[i].from, file.kept) << file.path;
+      for (auto i = file.requests; i < requests.size(); ++i)
+        EXPECT_GE(requests[i].from, file.kept) << file.path;
     }
   }
 

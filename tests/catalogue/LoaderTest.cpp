@@ -24,7 +24,9 @@ class LoaderTest : public EngineTest {
     return *KavrinContentLoader::Instance;
   }
 
-  void AwaitUpdate() { ASSERT_TRUE(RunUntil([this, before = updates] { return updates > before; })); }
+  void AwaitUpdate() {
+    ASSERT_TRUE(RunUntil([this, before = updates] { return updates > before; }));
+  }
 
   FakeCatalogue fake;
   int updates = 0;
@@ -125,7 +127,8 @@ TEST_F(LoaderTest, ListenersHearOfDeletionsAndConfigurationsUntilTheyLeave) {
 }
 
 TEST_F(LoaderTest, ThePluginsTextsAndReadinessArePassedOn) {
-  fake.content.films = {{.id = 1, .stills = "a|b", .versions = "3, +1,2"}, {.id = 2, .versions = "1,,2"}};
+  fake.content.films = {{.id = 1, .stills = "a|b", .versions = "3, +1,2"},
+                        {.id = 2, .versions = "1,,2"}};
   fake.downloads.lackingSound = {2};
   KavrinContentLoader& loader = Load();
   EXPECT_EQ(loader.Get360StaticImages(1), "a");

@@ -34,7 +34,8 @@ void ServedCatalogueTest::AwaitCatalogue() {
 
 bool ServedCatalogueTest::Await(const std::string& prefix) {
   return RunUntil([&] {
-    return std::ranges::any_of(events.lines, [&](const auto& line) { return line.starts_with(prefix); });
+    return std::ranges::any_of(events.lines,
+                               [&](const auto& line) { return line.starts_with(prefix); });
   });
 }
 
@@ -59,7 +60,8 @@ std::string ServedCatalogueTest::Download(int id) {
 
 bool ServedCatalogueTest::Plays(const TestFilm& film) {
   std::vector<std::string> tracks;
-  for (const auto& path : Loader().GetAudio(0, film.id)) tracks.push_back(ReadFile(path).value_or(""));
+  for (const auto& path : Loader().GetAudio(0, film.id))
+    tracks.push_back(ReadFile(path).value_or(""));
   return ReadFile(Loader().GetVideo(0, film.id)) == film.video && tracks == film.tracks;
 }
 
