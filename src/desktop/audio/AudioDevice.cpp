@@ -1,0 +1,81 @@
+#include "desktop/audio/AudioDevice.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <stdexcept>
+#include <utility>
+
+#include "desktop/audio/OpenAl.h"
+#include "platform/engine/core/Log.h"
+
+namespace tolm {
+
+AudioDevice::AudioDevice(Output output) {
+  if (output == Output::SoundCard) {
+    if (Adopt(alcOpenDevice(nullptr), {})) return;
+    Log::Info("there is no sound card, so nothing will be heard");
+  }
+  if (!Adopt(alcLoopbackOpenDeviceSOFT(nullptr),
+             {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT})) {
+    throw std::runtime_error("OpenAL cannot be started; install the package libopenal1 again");
+  }
+  pump = std::jthread([this](const std::stop_token& stop) { Pump(stop); });
+}
+
+AudioDevice::~AudioDevice() {
+  pump = {};
+  alcMakeContextCurrent(nullptr);
+  alcDestroyContext(context);
+  alcCloseDevice(device);
+}
+
+bool AudioDevice::Adopt(ALCdevice* opened, std::vector<int> attributes) {
+  if (!opened) return false;
+  attributes.insert(attributes.end(), {ALC_FREQUENCY, kSampleRate, ALC_HRTF_SOFT, ALC_TRUE, 0});
+  context = alcCreateContext(opened, attributes.data());
+  if (!context) {
+    alcCloseDevice(opened);
+    return false;
+  }
+  device = opened;
+  alcMakeContextCurrent(context);
+  alDistanceModel(AL_NONE);
+  return true;
+}
+
+void AudioDevice::Pump(const std::stop_token& stop) {
+  using Clock = std::chrono::steady_clock;
+  constexpr std::chrono::milliseconds kStep{5};
+  // After a longer hold-up the lost time stays lost, as it would with a sound card.
+  constexpr std::chrono::milliseconds kMostCatchUp{50};
+  constexpr int kStepFrames = kSampleRate * kStep.count() / 1000;
+
+  std::array<float, 2 * kStepFrames> mixed;
+  for (auto due = Clock::now(); !stop.stop_requested();
+       due = std::max(due + kStep, Clock::now() - kMostCatchUp)) {
+    std::this_thread::sleep_until(due);
+    const auto lock = Lock();
+    alcRenderSamplesSOFT(device, mixed.data(), kStepFrames);
+    if (isRecording) recording.insert(recording.end(), mixed.begin(), mixed.end());
+  }
+}
+
+void AudioDevice::StartRecording() {
+  const auto lock = Lock();
+  recording.clear();
+  isRecording = true;
+}
+
+double AudioDevice::RecordedSeconds() const {
+  const auto lock = Lock();
+  return static_cast<double>(recording.size()) / (2 * kSampleRate);
+}
+
+std::vector<float> AudioDevice::StopRecording() {
+  const auto lock = Lock();
+  isRecording = false;
+  return std::exchange(recording, {});
+}
+
+}  // namespace tolm
