@@ -16,7 +16,7 @@ inline glm::ivec3 PixelAt(const Bitmap& bitmap, int x, int y) {
 /// An engine test with real text and pictures, drawn offscreen. The scene needs a camera.
 class ScreenTest : public EngineTest {
  protected:
-  ScreenTest() {
+  explicit ScreenTest(ApplicationInfo info = {}) : EngineTest(std::move(info)) {
     Provide<PictureDecoder, DesktopPictureDecoder>();
     Provide<TextShaper, PangoTextShaper>();
   }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/engine/core/Application.h"
+#include "platform/engine/input/Headset.h"
 
 namespace tolm {
 
@@ -38,6 +39,7 @@ Window::Window(const Options& options) : viewport(options.viewport), offscreen(o
   }
   SDL_SetWindowMinimumSize(window.get(), 64, 64);
   renderer = std::make_unique<Renderer>();
+  Headset::isStereo = viewport.stereo;
 }
 
 void Window::Draw(const DrawList& list) {
@@ -53,7 +55,7 @@ void Window::Show() {
 }
 
 void Window::LeaveStereoAndFullscreen() {
-  viewport.stereo = false;
+  Headset::isStereo = viewport.stereo = false;
   SDL_SetWindowFullscreen(window.get(), 0);
 }
 

@@ -13,6 +13,8 @@ class Headset {
   static inline bool isUserAbsent = false;  ///< False also when the headset cannot tell.
   static inline float refreshRate = 60;
   static inline bool renderingEnabled = false;
+  /// Whether each eye gets a view of its own.
+  static inline bool isStereo = false;
   static inline float eyeTextureScale = 1;
   static inline bool sustainedPerformance = false;
 

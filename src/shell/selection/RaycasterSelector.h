@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/ui/pointer/Raycast.h"
+#include "shell/dialogs/ErrorType.h"
+
+namespace tolm {
+
+/// Sits on a canvas and makes the headset pointer's raycaster its only one.
+class RaycasterSelector : public Component {
+ public:
+  /// Disable when error system activates.
+  bool disableOnError = false;
+
+  /// Both are null when the canvas has none.
+  PointerRaycaster* GetActiveRaycaster() const { return GetPlatformRaycaster(); }
+  PointerRaycaster* GetPlatformRaycaster() const { return Owner().Get<PointerRaycaster>(); }
+
+  void GotErrorSoDisableInput(ErrorType /*type*/) { FollowDialog(false); }
+  void ErrorCompletedSoEnableInput(ErrorType /*type*/) { FollowDialog(true); }
+
+ private:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void FollowDialog(bool on) const;
+};
+
+}  // namespace tolm

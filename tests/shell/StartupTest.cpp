@@ -1,0 +1,142 @@
+#include "analytics/core/CreskEventConstants.h"
+#include "home/grid/CanvasBasedGrid.h"
+#include "platform/engine/input/Headset.h"
+#include "platform/engine/scene/Scenes.h"
+#include "shell/effects/CameraFadeController.h"
+#include "shell/effects/SFXController.h"
+#include "support/AppTest.h"
+#include "support/BusRecorder.h"
+
+namespace tolm {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using enum StateController::eState;
+
+class StartupTest : public AppTest {
+ protected:
+  StartupTest() {
+    catalogue.content.AddFilms(3);
+    StateController::OnStateChanged.Subscribe(this, [this](State s) { states.push_back(s); });
+  }
+
+  /// Runs until start-up has made its choice, and answers whether that is a film.
+  bool LeavesForFilm() {
+    EXPECT_TRUE(RunUntil([] { return Scenes::IsLoaded("TransitionScene"); }));
+    chosen = CanvasBasedGrid::ShowDetailOnReturn;
+    EXPECT_TRUE(RunUntil([] { return CurrentState() != TRANSITION_SCENE; }));
+    return CurrentState() == VIDEO_PLAYBACK;
+  }
+
+  int Reported(std::string_view key, std::string_view value) const {
+    return std::ranges::count_if(bus.events, [&](auto& event) { return event.Text(key) == value; });
+  }
+
+  BusRecorder bus;
+  std::vector<State> states;
+  int chosen = 0;
+};
+
+TEST_F(StartupTest, WaitsBehindTheWordmarkAndThenFadesTheMenuIn) {
+  catalogue.content.answers = false;
+  Launch();
+  ASSERT_TRUE(RunUntilState(STARTUP1));
+  RunSeconds(5);
+  EXPECT_THAT(Texts(), ElementsAre("Tolm"));
+  EXPECT_FALSE(Scenes::IsLoaded("HMDStartup"));
+  EXPECT_TRUE(Headset::renderingEnabled);
+  const AudioSource& music = *SFXController::instance->BackgroundAudioMainMenu;
+  EXPECT_FALSE(music.IsPlaying());
+
+  catalogue.content.answers = true;
+  catalogue.content.Deliver();
+  RunSeconds(1);
+  EXPECT_EQ(CurrentState(), STARTUP1) << "the configuration has not come yet";
+  catalogue.content.fetchConfigurationData();
+  ASSERT_TRUE(RunUntil([] { return CurrentState() == HOME; }));
+  EXPECT_TRUE(CameraFadeController::OfMainCamera()->isFading);
+  ASSERT_TRUE(RunUntilState(HOME));
+  EXPECT_THAT(states, ElementsAre(STARTUP1, TRANSITION_SCENE, HOME));
+  EXPECT_FLOAT_EQ(music.volume, 0.75f);
+}
+
+struct Road {
+  const char* name;
+  std::optional<std::string> link;
+  std::string configuredFilms;
+  bool plays;
+  int film;
+  std::vector<int> prepared = {};
+};
+
+void PrintTo(const Road& road, std::ostream* out) { *out << road.name; }
+
+class StartupRoadTest : public StartupTest, public testing::WithParamInterface<Road> {};
+
+// Film 1 is on the device, 2 can be streamed, 3 needs an update and 4 can only be downloaded.
+TEST_P(StartupRoadTest, LeadsWhereItShould) {
+  const Road& road = GetParam();
+  catalogue.downloads.states[1] = DownloadPlugin::ContentState::DOWNLOADED;
+  catalogue.downloads.states[3] = DownloadPlugin::ContentState::NEEDS_UPDATE;
+  catalogue.content.films[1].json += R"(, "short_name": "reef")";
+  catalogue.content.films.push_back({4, "Four", R"("ext": {"stream_available": false})"});
+  catalogue.content.configuration = R"({"contentConfiguration": [)" + road.configuredFilms + "]}";
+  activity.link = road.link;
+
+  Launch();
+  EXPECT_EQ(LeavesForFilm(), road.plays);
+  EXPECT_EQ(chosen, road.film);
+  EXPECT_EQ(catalogue.content.prepared, road.prepared);
+  EXPECT_EQ(Reported("eventName", "Content deeplink"), road.link ? 1 : 0);
+  EXPECT_EQ(Reported("error", "deeplinkNotFound"), road.link && road.film == -1 ? 1 : 0);
+}
+
+const std::string kOne = R"({"contentId": 1, "startTime": 0})";
+const std::string kTwo = R"({"contentId": 2, "startTime": 0})";
+
+INSTANTIATE_TEST_SUITE_P(
+    , StartupRoadTest,
+    testing::Values(Road{"ById", "1", "", true, 1},
+                    Road{"ByShortName", "https://films.example/watch/reef", "", true, 2, {2}},
+                    Road{"NeedsUpdate", "film-3", "", false, 3},
+                    Road{"NotStreamable", "4", "", false, 4},
+                    Road{"Missing", "films/123", "", false, -1},
+                    Road{"EndsInSlash", "https://films.example/", "", false, -1},
+                    Road{"ConfiguredBeatsLink", "2", kOne, true, 1},
+                    Road{"ConfiguredButAbsent", {}, kTwo, false, -1},
+                    Road{"TwoConfigured", {}, kOne + "," + kTwo, false, -1}),
+    testing::PrintToStringParamName());
+
+TEST_F(StartupTest, ALinkDarkensTheScreenSteadilyAndIsFollowedOnce) {
+  activity.link = "2";
+  std::vector<float> opacities;
+  CameraFadeController::FadeStepEvent.Subscribe(this, [&](float opacity) {
+    if (CurrentState() == STARTUP1) opacities.push_back(opacity);
+  });
+  Launch();
+  ASSERT_TRUE(LeavesForFilm());
+  EXPECT_EQ(opacities.front(), 0) << "a fade-out from a dark screen would flash";
+  EXPECT_TRUE(std::ranges::is_sorted(opacities));
+  EXPECT_EQ(opacities.back(), 1);
+
+  StateController::instance->reset();
+  ASSERT_TRUE(RunUntil([] { return CurrentState() == STARTUP1; }));
+  EXPECT_FALSE(LeavesForFilm());
+  EXPECT_TRUE(catalogue.content.reloads.back()) << "the second load is forced";
+}
+
+TEST_F(StartupTest, AHundredResetsLeaveNothingBehind) {
+  const auto resetAndCount = [this] {
+    StateController::instance->reset();
+    EXPECT_TRUE(RunUntil([] { return CurrentState() != HOME; }));
+    EXPECT_TRUE(RunUntilState(HOME));
+    return std::pair(Object::LiveCount(), SubscriberList::LiveCount());
+  };
+  StartAtHome();
+  const auto first = resetAndCount();
+  for (int i = 0; i < 99; ++i) ASSERT_EQ(resetAndCount(), first) << "after reset " << i + 2;
+}
+
+}  // namespace
+}  // namespace tolm

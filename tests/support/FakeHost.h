@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/io/HttpClient.h"
+#include "platform/host/HeadsetRecenterHelper.h"
+#include "platform/host/HostActivity.h"
+
+namespace tolm {
+
+class FakeActivity : public HostActivity {
+ public:
+  std::optional<std::string> link;
+  bool hasWindow = true;
+  int launches2D = 0;
+  int restarts = 0;
+  std::vector<std::string> opened;
+
+  std::optional<std::string> getDeeplinkData() override { return link; }
+  void launch2D() override { ++launches2D; }
+  void restartApplication() override { ++restarts; }
+  bool getWindow() override { return hasWindow; }
+  void runOnUiThread(std::function<void()> task) override { task(); }
+  void startActivity(const std::string& address) override { opened.push_back(address); }
+};
+
+class FakeRecentering : public HeadsetRecenterHelper {
+ public:
+  /// Call it to recentre.
+  std::function<void()> listener;
+
+  void setListener(std::function<void()> onRecentered) override {
+    listener = std::move(onRecentered);
+  }
+};
+
+/// Gives every request the same answer, at once.
+class FakeHttpClient : public HttpClient {
+ public:
+  HttpResponse answer{.status = 200};
+  std::vector<HttpRequest> requests;
+
+  std::shared_ptr<HttpCall> Send(HttpRequest request) override {
+    requests.push_back(std::move(request));
+    return std::make_shared<Answered>(answer);
+  }
+
+ private:
+  struct Answered : HttpCall {
+    explicit Answered(HttpResponse response) : response(std::move(response)) {}
+    bool IsDone() const override { return true; }
+    const HttpResponse& Response() const override { return response; }
+
+    HttpResponse response;
+  };
+};
+
+}  // namespace tolm
