@@ -1,4 +1,3 @@
-#include "analytics/core/CreskEventConstants.h"
 #include "home/grid/CanvasBasedGrid.h"
 #include "platform/engine/input/Headset.h"
 #include "platform/engine/scene/Scenes.h"
@@ -78,7 +77,7 @@ class StartupRoadTest : public StartupTest, public testing::WithParamInterface<R
 TEST_P(StartupRoadTest, LeadsWhereItShould) {
   const Road& road = GetParam();
   catalogue.downloads.states[1] = DownloadPlugin::ContentState::DOWNLOADED;
-  catalogue.downloads.states[3] = DownloadPlugin::ContentState::NEEDS_UPDATE;
+  catalogue.downloads.states[3] = DownloadPlugin::ContentState::DOWNLOADED_WITH_UPDATE;
   catalogue.content.films[1].json += R"(, "short_name": "reef")";
   catalogue.content.films.push_back({4, "Four", R"("ext": {"stream_available": false})"});
   catalogue.content.configuration = R"({"contentConfiguration": [)" + road.configuredFilms + "]}";
@@ -92,8 +91,8 @@ TEST_P(StartupRoadTest, LeadsWhereItShould) {
   EXPECT_EQ(Reported("error", "deeplinkNotFound"), road.link && road.film == -1 ? 1 : 0);
 }
 
-const std::string kOne = R"({"contentId": 1, "startTime": 0})";
-const std::string kTwo = R"({"contentId": 2, "startTime": 0})";
+const std::string kOne = R"({"id": 1, "startTime": 0})";
+const std::string kTwo = R"({"id": 2, "startTime": 0})";
 
 INSTANTIATE_TEST_SUITE_P(
     , StartupRoadTest,
