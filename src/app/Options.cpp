@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "desktop/net/Address.h"
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Log.h"
 
@@ -37,6 +38,11 @@ Options Options::Parse(int argc, char** argv) {
 
   CLI::App app("A cinema for 360-degree films.", "tolm");
   app.add_option("LINK", options.link, "A film's id or short name, or an address that ends in one");
+  app.add_option("--catalogue", options.catalogue,
+                 "An http(s) address, a catalogue.json, or a folder that holds one")
+      ->check([](const std::string& where) {
+        return Address::IsWeb(where) ? "" : CLI::ExistingPath(where);
+      });
   app.add_option("--data-dir", data, "Keep data, cache and preferences here");
   app.add_option("--language", options.language, "Default: the locale")
       ->check(CLI::IsMember(languages));

@@ -13,6 +13,7 @@ struct Options {
   static Options Parse(int argc, char** argv);
 
   std::string link;
+  std::string catalogue;
   std::string language = "en";
   Folders folders;
   Window::Options window;

@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "app/Options.h"
+#include "desktop/content/CatalogueServices.h"
+#include "desktop/net/CurlHttpClient.h"
 #include "desktop/pictures/Pictures.h"
 #include "desktop/text/PangoTextShaper.h"
 #include "desktop/window/Controls.h"
@@ -51,6 +53,9 @@ void Run(const Options& options) {
   Provide<TextShaper, PangoTextShaper>();
   Controls& controls = Provide<HeadsetRecenterHelper, Controls>();
   Provide<HostActivity, DesktopActivity>(window, options.link, restartWanted);
+  const auto access = std::make_shared<NetworkAccess>();
+  Provide<HttpClient, CurlHttpClient>(access);
+  ProvideCatalogueServices({.chosen = options.catalogue}, access);
   BuildTestScene();
 
   for (auto last = Clock::now(); !interrupted && !Application::IsQuitting();) {

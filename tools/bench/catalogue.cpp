@@ -96,7 +96,8 @@ class App {
   void Download(int id) {
     KavrinContentLoader::Instance->DownloadContent(id);
     RunUntil([] { return Downloader::GetNumberOfCurrentlyDownloadingItems() == 0; });
-    if (!KavrinContentLoader::Instance->checkWrapperIsLocal(id)) throw std::runtime_error("the download failed");
+    if (!KavrinContentLoader::Instance->checkWrapperIsLocal(id))
+      throw std::runtime_error("the download failed");
   }
 
   void RunUntil(const std::function<bool()>& condition) {
@@ -137,8 +138,9 @@ void MeasureDownloads(const std::string& origin) {
   };
   const double reference = Best([&] {
     const TempFolder home;
-    const std::string command = fmt::format("curl -sf --noproxy '*' -o '{0}' {1}/{2}/film.mp4 && sync '{0}'",
-                                            (home / "film").native(), origin, kLargeFilm);
+    const std::string command =
+        fmt::format("curl -sf --noproxy '*' -o '{0}' {1}/{2}/film.mp4 && sync '{0}'",
+                    (home / "film").native(), origin, kLargeFilm);
     return Timed([&] {
       if (std::system(command.c_str()) != 0) throw std::runtime_error("curl failed");
     });
@@ -149,8 +151,8 @@ void MeasureDownloads(const std::string& origin) {
   for (const int id : {kLargeFilm, kCheckedFilm}) {
     const double seconds = Best([&] { return download(id); });
     fmt::print("1 GiB download{}: {:.2f} s; curl and sync: {:.2f} s; speed {:.2f} of theirs{}\n",
-               id == kCheckedFilm ? " with its SHA-256" : "", seconds, reference, reference / seconds,
-               id == kCheckedFilm ? "" : " (target 0.8)");
+               id == kCheckedFilm ? " with its SHA-256" : "", seconds, reference,
+               reference / seconds, id == kCheckedFilm ? "" : " (target 0.8)");
   }
   fmt::print("peak memory: {} MiB after 1 GiB; {} MiB after 64 MiB\n", PeakMebibytes(), smallPeak);
 }
