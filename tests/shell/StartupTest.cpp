@@ -9,7 +9,6 @@
 namespace tolm {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
 using enum StateController::eState;
 
@@ -111,7 +110,7 @@ TEST_F(StartupTest, ALinkDarkensTheScreenSteadilyAndIsFollowedOnce) {
   activity.link = "2";
   std::vector<float> opacities;
   CameraFadeController::FadeStepEvent.Subscribe(this, [&](float opacity) {
-    if (CurrentState() == STARTUP1) opacities.push_back(opacity);
+    if (Scenes::IsLoaded("Startup 1")) opacities.push_back(opacity);
   });
   Launch();
   ASSERT_TRUE(LeavesForFilm());

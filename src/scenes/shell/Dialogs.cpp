@@ -110,7 +110,7 @@ void AddDialog(ErrorSystem& system) {
 void AddToast(SceneObject& parent) {
   auto& toast = parent.AddChild("Toasts").Add<ToastError>();
   SceneObject& panel = AddBox(toast.Owner(), "Toast", {{0, -0.75f}, {kNarrowPanel, 0.22f}});
-  panel.Add<Canvas>().renderQueue = kMessageQueue;
+  panel.Add<Canvas>().renderQueue = kMessageQueue + 1;
   MakePanel(panel);
   toast.ToastUI = panel;
   toast.text = AddLabel(panel, "text", {}, {.align = TextAlign::Center});

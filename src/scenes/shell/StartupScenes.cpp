@@ -45,10 +45,10 @@ void AddSplash(Scene& scene) {
   splash.Add<Canvas>();
   splash.Add<CanvasGroup>();
   splash.Add<Splash>();
-  AddLabel(splash, "wordmark", {{0, 0.14f}, {2, 0.6f}},
-           {.size = 0.34f, .weight = FontWeight::Bold, .align = TextAlign::Center})
+  AddLabel(splash, "wordmark", {{0, 0.12f}, {2, 0.6f}},
+           {.size = 0.2f, .weight = FontWeight::Bold, .align = TextAlign::Center})
       .SetText("Tolm");
-  AddSpinner(splash, {0, -0.26f}, 0.16f).color = Global::tolmColor;
+  AddSpinner(splash, {0, -0.14f}, 0.12f).color = Global::tolmColor;
 }
 
 }  // namespace

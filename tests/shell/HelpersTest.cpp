@@ -1,0 +1,101 @@
+#include "platform/engine/io/Files.h"
+#include "shell/headset/CameraRenderModeBase.h"
+#include "shell/helpers/Tween.h"
+#include "shell/text/LanguageManager.h"
+#include "support/EngineTest.h"
+
+namespace tolm {
+namespace {
+
+using testing::ElementsAre;
+
+class HelpersTest : public EngineTest {
+ protected:
+  /// Starts localisation afresh on a table of the test's own.
+  void LoadTable(std::string_view json, std::string language = "fr") {
+    if (LanguageManager::instance) LanguageManager::instance->Owner().DestroyNow();
+    Paths::Use({.data = folder / "data", .cache = folder / "cache", .assets = folder / "assets"});
+    Application::Begin({.language = std::move(language)});
+    ReplaceFile(folder / "assets" / "languages.json", json);
+    SceneObject::Create("texts").Add<LanguageManager>();
+    ASSERT_TRUE(RunUntil(LanguageManager::IsReady));
+  }
+};
+
+TEST_F(HelpersTest, TheShippedTableHasEveryTextInSixLanguages) {
+  SceneObject::Create("texts").Add<LanguageManager>();
+  ASSERT_TRUE(RunUntil(LanguageManager::IsReady));
+  for (const auto& [key, row] : LanguageManager::lang_dict.value()) {
+    for (const auto& text : {row.DEFAULT, row.FR, row.IT, row.DE, row.SP, row.CH}) {
+      EXPECT_NE(text.value_or(""), "") << key;
+    }
+  }
+}
+
+TEST_F(HelpersTest, MissingTranslationsFallBackToTheDefault) {
+  const char* table = R"({"A": {"DEFAULT": "a", "FR": "à", "CH": "啊", "RU": "а"},
+                          "B": {"DEFAULT": "b", "FR": ""}, "C": {"DEFAULT": "c", "FR": null}})";
+  for (const auto& [language, expected] :
+       {std::pair("zh_TW", "啊bc"), {"ru", "abc"}, {"es", "abc"}, {"fr", "àb"}}) {
+    LoadTable(table, language);
+    std::string all;
+    for (const char* key : {"A", "B", "C", "a", ""}) all += LanguageManager::GetString(key);
+    EXPECT_EQ(all, expected) << language;
+  }
+  EXPECT_EQ(log.Count("does not exist!"), 4);
+}
+
+TEST_F(HelpersTest, ABrokenTableLeavesNobodyWaiting) {
+  for (const char* table : {"", "{\"A\": ", "[1]", R"({"A": {"FR": 7}})"}) {
+    LoadTable(table);
+    EXPECT_EQ(LanguageManager::lang, LanguageManager::Language::FR);
+    EXPECT_EQ(LanguageManager::GetString("A"), "");
+  }
+  EXPECT_EQ(log.Count("no interface texts"), 4);
+}
+
+TEST_F(HelpersTest, ATweenEasesToItsExactEndAndSilencesARunThatOverlaps) {
+  std::vector<float> values;
+  std::vector<bool> endings;
+  Tween<float> tween([&](float value) { values.push_back(value); },
+                     [&](bool cancelled) { endings.push_back(cancelled); }, 0.5f, 0.2f);
+  auto& runner = SceneObject::Create("runner").Add<Component>();
+  RunFrames();
+
+  runner.Start(tween.tween(1, 0));
+  RunSeconds(0.15);
+  EXPECT_TRUE(values.empty());
+  RunSeconds(1);
+  EXPECT_EQ(values.front(), 1);
+  EXPECT_GT(values[3], 0.99f);
+  EXPECT_NEAR(values[15], 0.5f, 0.01f);
+  EXPECT_EQ(values.back(), 0);
+
+  runner.Start(tween.tween(0, 1, 0.1f));
+  runner.Start(tween.tween(5, 6));
+  RunSeconds(1);
+  EXPECT_EQ(values.back(), 1);
+
+  runner.Start(tween.tween(7, 8));
+  tween.Cancel();
+  RunSeconds(1);
+  EXPECT_EQ(values.back(), 7);
+  EXPECT_THAT(endings, ElementsAre(false, false, true));
+}
+
+TEST_F(HelpersTest, TheHeadsetTellsOfChangesAndRecentresAtALimitedRate) {
+  std::vector<bool> mounts;
+  int recentres = 0;
+  CameraRenderModeBase::HMDMountedEvent.Subscribe([&](bool now) { mounts.push_back(now); });
+  CameraRenderModeBase::HMDRecenterEvent.Subscribe([&] { ++recentres; });
+  RunFrames();
+  for (const bool mounted : {true, true, false, true}) CameraRenderModeBase::SetMounted(mounted);
+  EXPECT_THAT(mounts, ElementsAre(true, false, true));
+  EXPECT_EQ(recentres, 1);
+  RunSeconds(0.15);
+  CameraRenderModeBase::Recenter();
+  EXPECT_EQ(recentres, 2);
+}
+
+}  // namespace
+}  // namespace tolm
