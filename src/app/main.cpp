@@ -16,7 +16,8 @@
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Service.h"
 #include "platform/engine/input/Headset.h"
-#include "scenes/Widgets.h"
+#include "platform/engine/scene/Scenes.h"
+#include "scenes/SceneList.h"
 
 namespace tolm {
 namespace {
@@ -32,18 +33,6 @@ bool Lock(const std::filesystem::path& folder) {
                LOCK_EX | LOCK_NB) == 0;
 }
 
-/// Stands in until the app has its scenes.
-void BuildTestScene() {
-  SceneObject::Instantiate([](SceneObject& object) { object.Add<Camera>(); });
-  SceneObject::Instantiate([](SceneObject& object) {
-    MakeCanvas(object, {600, 300});
-    object.transform.SetLocalPosition({0, 0, 1});
-    object.transform.SetLocalScale(Vector3(0.002f));
-    AddLabel(object, "title", {{}, {500, 80}}, {.size = 48, .align = TextAlign::Center})
-        .SetText(Application::kProductName);
-  });
-}
-
 void Run(const Options& options) {
   using Clock = std::chrono::steady_clock;
   using Span = std::chrono::duration<double>;
@@ -56,7 +45,8 @@ void Run(const Options& options) {
   const auto access = std::make_shared<NetworkAccess>();
   Provide<HttpClient, CurlHttpClient>(access);
   ProvideCatalogueServices({.chosen = options.catalogue}, access);
-  BuildTestScene();
+  RegisterScenes();
+  Scenes::Load(Scenes::NameOf(0));
 
   for (auto last = Clock::now(); !interrupted && !Application::IsQuitting();) {
     const auto now = Clock::now();
