@@ -1,3 +1,4 @@
+#include "desktop/net/CurlHttpClient.h"
 #include "platform/engine/graphics/Camera.h"
 #include "player/VideoPlayerController.h"
 #include "shell/dialogs/ErrorSystem.h"
@@ -8,6 +9,7 @@
 #include "shell/network/NetworkController.h"
 #include "shell/qa/AndroidStagingManager.h"
 #include "support/AppTest.h"
+#include "support/FileServer.h"
 
 namespace tolm {
 namespace {
@@ -111,6 +113,20 @@ TEST_F(FlowTest, TheProbeRestartsTheFlowOnceForEachChange) {
   AndroidStagingManager::refreshedCache = true;
   http.answer.headers["last-modified"] = "Wednesday";
   EXPECT_FALSE(NextProbeRestarts());
+}
+
+TEST_F(FlowTest, ACatalogueThatChangesOnARealServerIsLoadedAgain) {
+  FileServer server;
+  server.Put("/catalogue.json", "first");
+  catalogue.content.url = server.Url("/catalogue.json");
+  Provide<HttpClient, CurlHttpClient>(std::make_shared<NetworkAccess>());
+  NetworkController::UpdateRate = 1;
+  ASSERT_TRUE(RunUntil([] { return NetworkController::LastUpdated != ""; }));
+  EXPECT_THAT(states, ElementsAre());
+
+  server.Put("/catalogue.json", "second");
+  ASSERT_TRUE(RunUntil([&] { return states.size() == 4; }));
+  EXPECT_THAT(states, ElementsAre(TRANSITION_SCENE, STARTUP1, TRANSITION_SCENE, HOME));
 }
 
 TEST_F(FlowTest, UnderTheLostNetworkDialogTheProbeOnlyShowsTheMarker) {
