@@ -57,3 +57,9 @@ bool WaitUntil(const std::function<bool()>& condition) {
 }
 
 }  // namespace tolm
+
+/// The leak checker asks for this. Fontconfig keeps its configuration for good, and so does the
+/// graphics driver, which has no name any more once it is unloaded.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\nleak:<unknown module>\n";
+}
