@@ -58,8 +58,10 @@ bool WaitUntil(const std::function<bool()>& condition) {
 
 }  // namespace tolm
 
-/// The leak checker asks for this. Fontconfig keeps its configuration for good, and so does the
-/// graphics driver, which has no name any more once it is unloaded.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig\nleak:<unknown module>\n";
-}
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig keeps its configuration for good.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
+
+// Once unloaded, the graphics driver would seem to have leaked what its globals pointed to.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+#endif
