@@ -1,0 +1,97 @@
+#include "desktop/media/picture/FrameConverter.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace tolm {
+namespace {
+
+const AVPixFmtDescriptor& FormatOf(const AVFrame& frame) {
+  return *av_pix_fmt_desc_get(static_cast<AVPixelFormat>(frame.format));
+}
+
+bool IsPlanarYCbCr(const AVPixFmtDescriptor& format) {
+  constexpr int kUnfit = AV_PIX_FMT_FLAG_RGB | AV_PIX_FMT_FLAG_BE | AV_PIX_FMT_FLAG_FLOAT;
+  return !(format.flags & kUnfit) && format.nb_components >= 3 && format.comp[1].plane == 1 &&
+         format.comp[2].plane == 2;
+}
+
+/// The shares of red and of blue in luma.
+Vector2 LumaWeights(const AVFrame& frame) {
+  const Vector2 bt601(0.299, 0.114);
+  const Vector2 bt709(0.2126, 0.0722);
+  switch (frame.colorspace) {
+    case AVCOL_SPC_BT709:
+      return bt709;
+    case AVCOL_SPC_BT470BG:
+    case AVCOL_SPC_SMPTE170M:
+      return bt601;
+    case AVCOL_SPC_BT2020_NCL:
+    case AVCOL_SPC_BT2020_CL:
+      return {0.2627, 0.0593};
+    default:
+      // Unlabelled: high definition is nearly always BT.709, and anything smaller BT.601.
+      return frame.width >= 1280 || frame.height > 576 ? bt709 : bt601;
+  }
+}
+
+Matrix4 ToRgb(const AVFrame& frame, int depth) {
+  const auto step = static_cast<float>(1 << (depth - 8));
+  const bool isFull = frame.color_range == AVCOL_RANGE_JPEG;
+  const Vector3 zero = Vector3(isFull ? 0 : 16, 128, 128) * step;
+  const Vector3 span = isFull ? Vector3(256 * step - 1) : Vector3(219, 224, 224) * step;
+  const float most = depth > 8 ? 65535 : 255;
+  const Matrix4 normalise =
+      glm::scale(glm::translate(Matrix4(1), -zero / span), Vector3(most) / span);
+
+  const Vector2 weights = LumaWeights(frame);
+  const Vector2 reach = 2.0f * (1.0f - weights);
+  const Vector2 inGreen = -reach * weights / (1 - weights.x - weights.y);
+  const glm::mat3 mix(Vector3(1), Vector3(0, inGreen.y, reach.y), Vector3(reach.x, inGreen.x, 0));
+  return Matrix4(mix) * normalise;
+}
+
+}  // namespace
+
+std::shared_ptr<const VideoFrame> FrameConverter::Convert(Owned<AVFrame> frame) {
+  if (!IsPlanarYCbCr(FormatOf(*frame))) frame = ToPlanar(*frame);
+  const AVPixFmtDescriptor& format = FormatOf(*frame);
+  const int depth = format.comp[0].depth;
+
+  auto converted = std::make_shared<VideoFrame>();
+  for (int i = 0; i < 3; ++i) {
+    converted->planes[i] = {.data = frame->data[i],
+                            .width = AV_CEIL_RSHIFT(frame->width, i ? format.log2_chroma_w : 0),
+                            .height = AV_CEIL_RSHIFT(frame->height, i ? format.log2_chroma_h : 0),
+                            .rowBytes = frame->linesize[i]};
+  }
+  converted->bytesPerSample = depth > 8 ? 2 : 1;
+  converted->toRgb = ToRgb(*frame, depth);
+  converted->storage = std::move(frame);
+  return converted;
+}
+
+Owned<AVFrame> FrameConverter::ToPlanar(const AVFrame& frame) {
+  constexpr std::string_view kFailure = "the film's pixel format cannot be shown";
+  const bool isRgb = FormatOf(frame).flags & (AV_PIX_FMT_FLAG_RGB | AV_PIX_FMT_FLAG_PAL);
+  Owned<AVFrame> planar(av_frame_alloc());
+  planar->format = AV_PIX_FMT_YUV444P;
+  planar->width = frame.width;
+  planar->height = frame.height;
+  planar->colorspace = isRgb ? AVCOL_SPC_BT470BG : frame.colorspace;
+  planar->color_range = isRgb ? AVCOL_RANGE_MPEG : frame.color_range;
+  Checked(av_frame_get_buffer(planar.get(), 0), kFailure);
+
+  scaler.reset(sws_getCachedContext(
+      scaler.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
+      frame.width, frame.height, AV_PIX_FMT_YUV444P, SWS_BILINEAR, nullptr, nullptr, nullptr));
+  if (!scaler) throw std::runtime_error(std::string(kFailure));
+  // The same range on both sides, so that samples which are not RGB keep their values.
+  const int* matrix = sws_getCoefficients(SWS_CS_ITU601);
+  sws_setColorspaceDetails(scaler.get(), matrix, 0, matrix, 0, 0, 1 << 16, 1 << 16);
+  Checked(sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, planar->data,
+                    planar->linesize),
+          kFailure);
+  return planar;
+}
+
+}  // namespace tolm
