@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <fstream>
 #include <numbers>
 #include <random>
@@ -29,15 +30,17 @@ Track::Track(double seconds) : samples(2 * Frames(seconds)) {}
 void Track::Add(const Note& note) {
   const double hertz = 440 * std::exp2((note.pitch - 69) / 12);
   std::vector<float> sound(Frames(note.length));
-  for (std::size_t i = 0; i < sound.size(); ++i) {
+  // Turning a point round a circle is many times quicker than taking sines.
+  const std::complex<double> turn = std::polar(1.0, 2 * pi * hertz / kSampleRate);
+  std::complex<double> point = 1;
+  for (std::size_t i = 0; i < sound.size(); ++i, point *= turn) {
     const double time = static_cast<double>(i) / kSampleRate;
     const double left = 1 - std::max(time - note.attack, 0.0) / (note.length - note.attack);
-    const double phase = 2 * pi * hertz * time;
     // Overtones die sooner than the note, as they do in anything struck.
     const double overtone = note.brightness * left;
-    const double wave =
-        std::sin(phase) + overtone * (std::sin(2 * phase) + overtone * std::sin(3 * phase));
-    sound[i] = static_cast<float>(note.level * Ease(time / note.attack) * std::pow(left, 3) * wave);
+    const double wave = (point * (1.0 + overtone * point * (1.0 + overtone * point))).imag();
+    sound[i] =
+        static_cast<float>(note.level * Ease(time / note.attack) * left * left * left * wave);
   }
   Mix(note.start, sound, note.pan);
 }
@@ -107,7 +110,7 @@ void Track::Mix(double start, std::span<const float> sound, double pan) {
   const auto right = static_cast<float>(std::sin((pan + 1) * pi / 4));
   std::size_t at = 2 * Frames(start);
   for (float sample : sound) {
-    at %= samples.size();
+    if (at >= samples.size()) at %= samples.size();
     samples[at++] += sample * left;
     samples[at++] += sample * right;
   }
