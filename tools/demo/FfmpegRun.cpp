@@ -64,7 +64,7 @@ bool FfmpegRun::Wait() {
   if (input < 0) return true;
   close(std::exchange(input, -1));
   int status = -1;
-  while (waitpid(process, &status, 0) < 0 && errno == EINTR) {
+  while (wait4(process, &status, 0, &usage) < 0 && errno == EINTR) {
   }
   return status == 0;
 }

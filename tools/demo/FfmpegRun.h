@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <cstdint>
@@ -34,12 +35,15 @@ class FfmpegRun {
   /// To its standard input.
   void Write(std::span<const std::uint8_t> bytes);
   void Finish();
+  /// The most memory that it held, after `Finish`.
+  long PeakKilobytes() const { return usage.ru_maxrss; }
 
  private:
   bool Wait();
 
   pid_t process = 0;
   int input = -1;
+  rusage usage{};
 };
 
 }  // namespace tolm

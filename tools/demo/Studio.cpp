@@ -64,7 +64,7 @@ void Shoot(const std::vector<Scenery>& eyes, Layout layout, const fs::path& file
 }
 
 void AddCredits(Scenery& scenery, const std::string& title) {
-  AddSign(scenery, Direction(0, 0.45f), Direction(0, 0.45f + kPi / 2),
+  AddSign(scenery, Direction(0, 0.58f), Direction(0, 0.58f + kPi / 2),
           fmt::format("<span font='Inter Semi-Bold 64px'>{}</span>\n"
                       "<span font='Inter 32px'>Pictures and music computed on this machine</span>",
                       title));

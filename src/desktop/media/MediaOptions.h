@@ -15,7 +15,7 @@ enum class Pacing {
 
 /// What all the players of the app have in common.
 struct MediaOptions {
-  std::shared_ptr<AudioDevice> audio;
+  std::shared_ptr<AudioDevice> audio;  ///< Required.
   NetworkAccessPtr network = std::make_shared<NetworkAccess>();
   Pacing pacing = Pacing::RealTime;
   /// How long a stream may stay silent before it is given up.

@@ -14,8 +14,8 @@ Land Mountains(vec2 where, float tallest, float snowLine, vec3 skylight, vec3 su
               [=](vec3 point, vec3 normal) {
                 const float patches = Fractal(point / 45.0f, 3, 0.8f);
                 const float level = point.y * (0.5f + patches);
-                const vec3 ground = glm::mix(Rgb(0x48703c) * (0.45f + Ramp(0.4f, 0.7f, patches)),
-                                             Rgb(0x77706e), Ramp(180, 380, level / normal.y));
+                const vec3 ground = glm::mix(Rgb(0x3c5c38) * (0.3f + patches), Rgb(0x77706e),
+                                             Ramp(90, 260, level / normal.y));
                 const float snow =
                     Ramp(0.85f, 1.1f, level / snowLine) * Ramp(0.45f, 0.62f, normal.y);
                 return glm::mix(ground, vec3(1), snow);

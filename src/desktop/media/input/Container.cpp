@@ -1,6 +1,7 @@
 #include "desktop/media/input/Container.h"
 
 #include <algorithm>
+#include <bit>
 #include <span>
 
 #include "desktop/media/input/FileBytes.h"
@@ -26,6 +27,23 @@ std::unique_ptr<ByteSource> OpenBytes(const std::string& where, const MediaOptio
 
 double ToSeconds(std::int64_t time) {
   return std::max(static_cast<double>(time), 0.0) / AV_TIME_BASE;
+}
+
+/// The size that a Matroska file gives itself at its `start`; 0 for any other file, and for one
+/// that was written as a live stream. FFmpeg takes an early end of such a file for the proper one.
+std::int64_t MatroskaSize(std::span<const std::uint8_t> start) {
+  std::size_t at = 0;
+  // The header and the segment: each an id, a length whose leading zeros count its own further
+  // bytes, and the content.
+  for (const std::uint32_t id : {0x1a45dfa3, 0x18538067}) {
+    if (at + 12 > start.size() || AV_RB32(&start[at]) != id || start[at + 4] == 0) return 0;
+    const int lengthBytes = 1 + std::countl_zero(start[at + 4]);
+    const std::uint64_t unknown = (std::uint64_t{1} << 7 * lengthBytes) - 1;
+    const std::uint64_t length = AV_RB64(&start[at + 4]) >> 8 * (8 - lengthBytes) & unknown;
+    if (length == unknown) return 0;
+    at += 4 + lengthBytes + length;
+  }
+  return static_cast<std::int64_t>(at);
 }
 
 }  // namespace
@@ -97,6 +115,7 @@ Owned<AVPacket> Container::Read(const std::stop_token& stop) {
 
 bool Container::IsCutOff() const {
   const auto size = bytes->Size();
+  if (size && *size < declaredSize) return true;
   for (AVStream* stream : std::span(format->streams, format->nb_streams)) {
     const AVIndexEntry* last =
         avformat_index_get_entry(stream, avformat_index_get_entries_count(stream) - 1);
@@ -117,6 +136,7 @@ int Container::OnRead(void* opaque, std::uint8_t* into, int count) {
   if (!self.readFailure.empty()) return AVERROR_EXIT;
   try {
     const int read = self.bytes->Read(self.position, std::span(into, count), self.currentStop);
+    if (self.position == 0) self.declaredSize = MatroskaSize(std::span(into, read));
     self.position += read;
     return read > 0 ? read : AVERROR_EOF;
   } catch (const std::exception& error) {

@@ -42,6 +42,7 @@ class Container {
 
   std::unique_ptr<ByteSource> bytes;
   std::int64_t position = 0;
+  std::int64_t declaredSize = 0;
   std::stop_token currentStop;
   std::string readFailure;
 
