@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "desktop/content/SideloadPermission.h"
 #include "platform/engine/scene/Scenes.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/pointer/UiEvents.h"
@@ -24,7 +25,10 @@ std::vector<Text*> DrawnLabels() {
 
 }  // namespace
 
-AppTest::AppTest(ApplicationInfo info) : ScreenTest(std::move(info)) { RegisterScenes(); }
+AppTest::AppTest(ApplicationInfo info) : ScreenTest(std::move(info)) {
+  Provide<PermissionsFragment, SideloadPermission>();
+  RegisterScenes();
+}
 
 void AppTest::Launch() { Scenes::Load(Scenes::NameOf(0)); }
 

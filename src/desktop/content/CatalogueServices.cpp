@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "desktop/content/CataloguePlugin.h"
+#include "desktop/content/SideloadPermission.h"
 #include "desktop/net/Address.h"
 #include "desktop/net/WholeFile.h"
 #include "platform/engine/core/Application.h"
@@ -65,6 +66,7 @@ NetworkMonitor& ProvideCatalogueServices(CatalogueSources sources, const Network
   Provide<ContentPlugin, CataloguePlugin>(choice, library, downloads, access);
   Provide<HttpManager, CurlHttpManager>(choice, access);
   Provide<CapabilityChecker, MachineCapabilities>();
+  Provide<PermissionsFragment, SideloadPermission>();
   return *network;
 }
 

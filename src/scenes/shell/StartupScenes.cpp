@@ -9,6 +9,7 @@
 #include "shell/flow/TransitionController.h"
 #include "shell/helpers/Global.h"
 #include "shell/input/TolmInput.h"
+#include "shell/permissions/Permissions.h"
 #include "shell/startup/DeeplinkManager.h"
 #include "shell/startup/HMDStartupController.h"
 #include "shell/startup/Startup1SceneController.h"
@@ -56,6 +57,7 @@ void AddSplash(Scene& scene) {
 void BuildFirstScene(Scene& scene) {
   AddPassingCameraRig(scene);
   AddSplash(scene);
+  scene.Add("DaydreamPermissions").Add<DaydreamPermissions>();
   scene.Add("HMDStartupController").Add<HMDStartupController>();
 }
 
