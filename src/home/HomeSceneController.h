@@ -1,25 +1,47 @@
 #pragma once
 
-#include "shell/effects/CameraFadeController.h"
-#include "shell/flow/StateController.h"
+#include <string>
+
+#include "platform/engine/scene/SceneObject.h"
 
 namespace tolm {
 
-/// Runs the home scene.
+/// Coordinates the home scene: starts it, opens a clicked film's page, and launches the player.
 class HomeSceneController : public Component {
  public:
   static inline Ref<HomeSceneController> instance;
-  /// Set once the viewer has chosen to go on offline.
+  /// Set once the person has chosen to go on offline, so that they are not asked again.
   static inline bool SkipErrorIfContent = false;
 
-  void RequestCurrentPanelClosed() { StateController::instance->onSceneFinished(); }
+  bool streamingDownloadWaiting = false;
+
+  void OnTileClicked(int id);
+  void requestOpenContentDetail(int id);
+  void RequestCurrentPanelClosed();
+  /// An id of -1 means the category's first film.
+  void RequestLaunchVideoPlayer(int id, int categoryId);
+  void RequestOpenCategory(int categoryId);
+  static void CategoryUIInteractionHit(int categoryId);
+  void CancelStreamingWaiting() { streamingDownloadWaiting = false; }
+
+  /// Launches a film once its separate sound has arrived, unless the wait is cancelled.
+  Routine LaunchVideoPlayerAfterStreamingDownload(int id, int categoryId);
+  /// Closes the panel, and then the search.
+  Routine HandleMenuButton();
+  static bool onWaitOpen();
+  static bool onWaitClosed();
 
  private:
   void OnCreate() override { instance = this; }
-  void OnFirstFrame() override {
-    StateController::instance->SetState(StateController::eState::HOME);
-    CameraFadeController::OfMainCamera()->FadeIn(1);
-  }
+  void OnFirstFrame() override { Start(StartUp()); }
+
+  Routine StartUp();
+  void OnLaunchFadeComplete();
+  void OnKeyboardOpen();
+  void OnKeyboardClose();
+  void OnDownloadFailed(int contentId, const std::string& error);
+  void BackToMenuFromInternet();
+  void OnTap();
 };
 
 }  // namespace tolm

@@ -1,0 +1,158 @@
+#include "home/HomeSceneController.h"
+
+#include "analytics/core/CreskAPI.h"
+#include "analytics/crash/CrashReports.h"
+#include "catalogue/downloads/ContentDownloader.h"
+#include "catalogue/downloads/Downloader.h"
+#include "catalogue/loader/KavrinContentLoader.h"
+#include "home/detail/CanvasBasedDetail.h"
+#include "home/grid/CanvasBasedGrid.h"
+#include "home/search/SearchContentScript.h"
+#include "home/search/VRKeyboard.h"
+#include "home/tile/CanvasTile.h"
+#include "player/VideoPlayerController.h"
+#include "shell/dialogs/ErrorSystem.h"
+#include "shell/fade/CameraFadeController.h"
+#include "shell/flow/StateController.h"
+#include "shell/flow/TransitionController.h"
+#include "shell/input/TolmInput.h"
+#include "shell/sound/SFXController.h"
+
+namespace tolm {
+namespace {
+
+KavrinContentLoader& Loader() { return *KavrinContentLoader::Instance; }
+CameraFadeController& Fade() { return Camera::Main()->Owner().Require<CameraFadeController>(); }
+
+void reportError(ErrorType type) { ErrorSystem::nextError = ErrorSystem::ErrorInfoHolder{type}; }
+
+bool MeansFirstOfCategory(int id, int categoryId) {
+  return id == CanvasBasedGrid::kNoFilm && categoryId != CanvasBasedGrid::kNoCategory;
+}
+
+int FirstFilmOf(int categoryId) {
+  const std::vector<int> films = Loader().GetCategoryData(categoryId);
+  return films.empty() ? CanvasBasedGrid::kNoFilm : films.front();
+}
+
+}  // namespace
+
+Routine HomeSceneController::StartUp() {
+  const LoadingType source = Loader().GetContentLoadingType();
+  if (source == LoadingType::NONE) reportError(ErrorType::NoNetwork);
+  if (source == LoadingType::LOCAL_ONLY && !SkipErrorIfContent) {
+    reportError(ErrorType::NoNetworkWithDownloadedContent);
+  }
+  // Before the wait: the offline dialog can be answered while the grid is still starting, and
+  // without a handler its button would restart the app.
+  ErrorSystem::ErrorBackToMenuSelectedHandler.Subscribe(this, &HomeSceneController::BackToMenuFromInternet);
+  StateController::instance->SetState(StateController::eState::HOME);
+
+  while (!CanvasBasedGrid::Instance->CompletedStartup) co_await NextFrame();
+
+  VRKeyboard::OnKeyboardOpen.Subscribe(this, &HomeSceneController::OnKeyboardOpen);
+  VRKeyboard::OnKeyboardClose.Subscribe(this, &HomeSceneController::OnKeyboardClose);
+  DownloaderGlobals::Del_OnDownloadFailed.Subscribe(this, &HomeSceneController::OnDownloadFailed);
+  TolmInput::SubscribeToTapEvents(this, &HomeSceneController::OnTap);
+  Fade().FadeIn(1);
+}
+
+void HomeSceneController::OnTileClicked(int id) {
+  SceneObject& picture = CanvasBasedDetail::instance->detailImageForLerping->Owner();
+  SFXController::Play(&SFXController::Select, picture.transform.Position(), &picture);
+
+  if (const DisplayContentPtr film = Loader().getContentForId(id)) {
+    const TextMap values{{"contentTitle", film->Title},
+                         {"contentState", Loader().isLocal(id) ? "local" : "online"},
+                         {"contentLocation", film->location}};
+    CreskAPI::analytics().AppClick(film->GetTrackingId(), values);
+    if (SearchContentScript::instance && SearchContentScript::isSearching) {
+      CreskAPI::analytics().AppSearch(SearchContentScript::searchedText, values);
+    }
+  }
+  requestOpenContentDetail(id);
+}
+
+void HomeSceneController::requestOpenContentDetail(int id) {
+  CanvasBasedDetail& page = *CanvasBasedDetail::instance;
+  page.SetCurrent(id, false);
+  if (!page.RequestOpen(id)) page.StopPreview();
+}
+
+void HomeSceneController::RequestCurrentPanelClosed() {
+  streamingDownloadWaiting = false;
+  CanvasBasedGrid::Instance->MoveToPanelOrGridState(CanvasBasedGrid::kNoFilm);
+}
+
+void HomeSceneController::RequestLaunchVideoPlayer(int id, int categoryId) {
+  if (SearchContentScript::isSearching) categoryId = CanvasBasedGrid::kNoCategory;
+  if (MeansFirstOfCategory(id, categoryId)) id = FirstFilmOf(categoryId);
+  VideoPlayerController::category = categoryId;
+  VideoPlayerController::InitVideo(id, false);
+
+  SFXController::Play(&SFXController::Select);
+  Fade().FadeCompleteEvent.Subscribe(this, &HomeSceneController::OnLaunchFadeComplete);
+  Fade().FadeOut(1);
+  CanvasBasedGrid::ShowDetailOnReturn = id;
+}
+
+void HomeSceneController::OnLaunchFadeComplete() {
+  streamingDownloadWaiting = false;
+  Fade().FadeCompleteEvent.Unsubscribe(this);
+  TransitionController::NextLevel = Levels::VideoPlayer;
+  TransitionController::TransitionSceneLoader();
+}
+
+void HomeSceneController::RequestOpenCategory(int categoryId) {
+  Start(CanvasBasedGrid::Instance->LoadCategory(categoryId, true, false));
+}
+
+void HomeSceneController::CategoryUIInteractionHit(int categoryId) {
+  CreskAPI::analytics().CategorySelect(Loader().GetCategoriesTitle(categoryId, false));
+}
+
+void HomeSceneController::OnKeyboardOpen() {
+  CrashReports::LeaveBreadcrumb("KeyboardOpened");
+  StateController::instance->SetState(StateController::eState::KEYBOARD);
+}
+
+void HomeSceneController::OnKeyboardClose() {
+  CrashReports::LeaveBreadcrumb("KeyboardClosed");
+  StateController::instance->onSceneFinished();
+}
+
+void HomeSceneController::OnDownloadFailed(int /*contentId*/, const std::string& error) {
+  if (error == "INSUFFICIENT_STORAGE") reportError(ErrorType::HardDriveFull);
+}
+
+void HomeSceneController::BackToMenuFromInternet() {
+  if (Loader().GetContentLoadingType() != LoadingType::LOCAL_ONLY) StateController::instance->reset();
+}
+
+void HomeSceneController::OnTap() { CanvasTile::ClickSelectedTile(); }
+
+Routine HomeSceneController::LaunchVideoPlayerAfterStreamingDownload(int id, int categoryId) {
+  if (MeansFirstOfCategory(id, categoryId)) {
+    id = FirstFilmOf(categoryId);
+    Loader().PrepareStreaming(id);
+  }
+  streamingDownloadWaiting = true;
+  while (streamingDownloadWaiting && !ContentDownloader::IsStreamingAudioDownloaded(id)) co_await Seconds(1);
+
+  if (std::exchange(streamingDownloadWaiting, false)) {
+    RequestLaunchVideoPlayer(id, categoryId);
+  } else {
+    Downloader::CancelDownload(id);
+  }
+}
+
+Routine HomeSceneController::HandleMenuButton() {
+  if (CanvasBasedGrid::gridState == GridState::Panel) RequestCurrentPanelClosed();
+  while (onWaitClosed()) co_await NextFrame();
+  if (SearchContentScript::isSearching) VRKeyboard::Instance->Close();
+}
+
+bool HomeSceneController::onWaitOpen() { return CanvasBasedGrid::gridState != GridState::Panel; }
+bool HomeSceneController::onWaitClosed() { return CanvasBasedGrid::gridState != GridState::Grid; }
+
+}  // namespace tolm

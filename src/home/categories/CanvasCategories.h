@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+
+#include "catalogue/records/Categories.h"
+#include "platform/ui/layout/RectTransform.h"
+
+namespace tolm {
+
+/// The row of categories above the grid. It is built once, and hides for a panel or the keyboard.
+class CanvasCategories : public Component {
+ public:
+  ObjectTemplate buttonTemplate;
+
+  /// Null when the category has no button.
+  RectTransform* GetTransformForCategoryId(int categoryId) const;
+
+  void MaybeSetActiveFromDetails(bool active);
+  void MaybeSetActiveFromKeyboard(bool active);
+  void ChangeVisibility(bool visible) const;
+
+ private:
+  void OnCreate() override;
+  Routine PopulateCategories(CategoriesPtr categories);
+  void FollowFlags() const;
+
+  std::map<int, Ref<RectTransform>> lookupTable;
+  bool hideBeacuaseDetails = false;
+  bool hideBecauseKeyboard = false;
+};
+
+}  // namespace tolm

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "catalogue/downloads/DownloaderGlobals.h"
+#include "catalogue/records/DisplayContent.h"
+#include "home/detail/ButtonInfo.h"
+#include "home/detail/CanvasBasedPanel.h"
+#include "home/detail/NetworkLayout.h"
+#include "home/detail/PictureFlight.h"
+#include "platform/engine/core/OrderedMap.h"
+
+namespace tolm {
+
+class SphericalThumbnailPreviewManager;
+
+/// A film's page: its texts and picture, and two buttons whose meaning follows its download state.
+///
+/// Its code is in three files: the page, the look of the buttons, and what they do.
+class CanvasBasedDetail : public CanvasBasedPanel {
+ public:
+  static inline Ref<CanvasBasedDetail> instance;
+
+  // Scene values.
+  Ref<Text> title;
+  Ref<Text> author;
+  Ref<Text> description;
+  Ref<Text> warning;
+  Ref<RawImage> splashImage;  ///< Never seen: it marks where the flying picture lands.
+  Ref<RawImage> detailImageForLerping;
+  ButtonInfo downloadButtonHolder;
+  ButtonInfo cancelButtonHolder;
+  ButtonInfo playButtonHolder;
+  ButtonInfo deleteButtonHolder;
+  ButtonInfo streamButtonHolder;
+  ButtonInfo cancelStreamButtonHolder;
+  ButtonInfo updateButtonHolder;
+  Ref<Button> primaryButton;
+  Ref<Button> secondaryButton;
+  Ref<Image> circleFill;  ///< Shown and hidden with its parent, the ring's track.
+  Ref<Text> queuedDownloadText;
+  Ref<NetworkLayout> networkQueuedLayout;
+  Ref<SphericalThumbnailPreviewManager> preview360Manager;  ///< May be empty.
+
+  void SetCurrent(int content, bool calledFromUpdate);
+  void StopPreview() const;
+
+  void ClickedStreamButton();
+  void ClickedDownloadButton();
+  void ClickedCancelDownloadButton();
+  void ClickedDeleteDownloadButton();
+  void ClickedPlayDownloadedButton();
+  void ClickedBackButton();
+  void SetStateBackToMenuOnly();
+
+ private:
+  using DownloadState = DownloaderGlobals::DownloadState;
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnFrame() override;
+  void SetOpenPosition() override;
+  void OpenPanel(bool recenter) override;
+  void ClosePanel() override;
+  void UpdateTweenPosition(float value) override { flight.Apply(value); }
+
+  void BuildAnalyticsProperties();
+  void StartFlight(bool recenter);
+  void OnThumbnailFrameReady();
+  void onContentUpdated();
+
+  bool IsShown(int contentId) const { return data && data->id == contentId; }
+  bool IsArriving() const;
+  void DownloadProgressChanged(int contentId, float progress);
+  void DownloadStateChanged(int contentId, DownloadState contentState);
+  void DownloadServiceStateChanged() { needsRefresh = true; }
+  void DownloadAudioCompleted(int contentId);
+  void DownloadFailed(int contentId, const std::string& error);
+
+  void SetDownloadStateOfButtons(bool forceUpdate);
+  void ShowStreamState();
+  void ShowDownloadingState();
+  void ShowOnDeviceState(bool needsUpdate);
+  /// A null look hides the button.
+  void ShowButtons(const ButtonInfo* primary, const ButtonInfo* secondary, bool ring);
+  void SetButtonsInteractable(bool interactable) const;
+  void UpdateDownloadStatusQueued();
+  void EaseRing() const;
+
+  void DownloadAreYouSureYesSelected();
+  void DownloadAreYouSureNoSelected();
+
+  DisplayContentPtr data;
+  TextMap creskProps;
+  PictureFlight flight;
+  int lastCachedId = 0;
+  DownloadState cachedDownloadState = DownloadState::NotDownloaded;
+  DownloadState lastCheckedDownloadState = DownloadState::NotDownloaded;
+  float downloadProgress = 0;
+  bool isStreamClicked = false;
+  bool bDownloadCompletedStreaming = false;
+  bool needsRefresh = false;  ///< The buttons and the queue line, in the next frame.
+};
+
+}  // namespace tolm

@@ -1,0 +1,157 @@
+#include "home/grid/CanvasTileModelController.h"
+
+#include <utility>
+
+#include "catalogue/downloads/DownloadStateCache.h"
+#include "catalogue/loader/KavrinContentLoader.h"
+#include "home/grid/CanvasBasedGrid.h"
+#include "home/grid/SimpleObjectPoolManager.h"
+#include "home/tile/CanvasTile.h"
+
+namespace tolm {
+
+using Slot = CanvasTileModelController;
+
+void Slot::OnEnable() {
+  CanvasBasedGrid::OnChangedGridState.Subscribe(this, &Slot::OnChangedGridState);
+  CanvasBasedGrid::OnChangingGridState.Subscribe(this, &Slot::OnChangingGridState);
+  CanvasBasedGrid::OnGridItemRemoved.Subscribe(this, &Slot::OnGridItemRemoved);
+  CanvasBasedGrid::OnGridScrolled.Subscribe(this, &Slot::UpdateTile);
+  DownloaderGlobals::Del_OnContentStateChanged.Subscribe(this, &Slot::OnDownloadStateChanged);
+  DownloaderGlobals::Del_OnProgressChanged.Subscribe(this, &Slot::OnDownloadProgressChanged);
+  KavrinContentLoader::ContentUpdate.Subscribe(this, &Slot::OnContentUpdate);
+  UpdateTile();
+}
+
+void Slot::OnDisable() {
+  CanvasBasedGrid::OnChangedGridState.Unsubscribe(this);
+  CanvasBasedGrid::OnChangingGridState.Unsubscribe(this);
+  CanvasBasedGrid::OnGridItemRemoved.Unsubscribe(this);
+  CanvasBasedGrid::OnGridScrolled.Unsubscribe(this);
+  DownloaderGlobals::Del_OnContentStateChanged.Unsubscribe(this);
+  DownloaderGlobals::Del_OnProgressChanged.Unsubscribe(this);
+  KavrinContentLoader::ContentUpdate.Unsubscribe(this);
+}
+
+void Slot::SetupTile(int filmId, CanvasBasedGrid& grid, int index) {
+  contentId = filmId;
+  parentCanvasBasedGrid = grid;
+  tileIdx = index;
+  rectTrans = Owner().Require<RectTransform>();
+  tileImage = KavrinContentLoader::Instance->getImage(filmId, ImageType::MAIN);
+  if (ct && tilePooler) SetupExistingTile();
+}
+
+void Slot::SetUp() {
+  parentCanvasBasedGrid = Owner().Parent() ? Owner().Parent()->Get<CanvasBasedGrid>() : nullptr;
+  if (!parentCanvasBasedGrid) {
+    Owner().Destroy();
+    return;
+  }
+  tilePooler = SimpleObjectPoolManager::GetInstance(kPoolName);
+  rectTrans = Owner().Require<RectTransform>();
+  tileWidth = rectTrans->Size().x;
+  isReady = true;
+}
+
+void Slot::OnFrame() {
+  // The first frame is the layout's. This is no routine, since one would be lost for good if the
+  // grid deactivated the slot in that frame.
+  if (!std::exchange(isPlaced, true)) return;
+  if (!isReady) SetUp();
+  if (!tilePooler) return;
+
+  const Transform& transform = GetTransform();
+  const float x = parentCanvasBasedGrid->worldSpace ? transform.Position().x : transform.LocalPosition().x;
+  const float leftEdge = x - tileWidth / 2;
+  if (std::exchange(correctlyAnchoredProxyPosition, leftEdge) != leftEdge) UpdateTile();
+  cellVisibility = Classify(leftEdge);
+
+  const bool needsTile = cellVisibility != CellVisibilityState::FullyInvisible;
+  if (needsTile && !ct) BorrowTile();
+  if (!needsTile && ct) ReleaseTile();
+  if (ct) ct->SetCellVisibility(cellVisibility);
+}
+
+CellVisibilityState Slot::Classify(float leftEdge) const {
+  const CanvasBasedGrid& grid = *parentCanvasBasedGrid;
+  const float spacing = grid.tileSpacingX;
+  const float minRange2 = grid.LeftEdge() - 2 * tileWidth - spacing;
+  const float minRange = grid.LeftEdge() - tileWidth - spacing / 2;
+  const float maxRange = grid.RightEdge() + spacing / 2;
+  const float maxRange2 = grid.RightEdge() + spacing + tileWidth;
+
+  using enum CellVisibilityState;
+  if (leftEdge < minRange2 || leftEdge > maxRange2) return FullyInvisible;
+  if (leftEdge <= minRange || leftEdge >= maxRange) return FullyInvisibleButSelectable;
+  if (leftEdge < grid.LeftEdge() || leftEdge >= grid.RightEdge() - tileWidth) return PartiallyVisible;
+  return FullyVisible;
+}
+
+void Slot::BorrowTile() {
+  SceneObject& tile = tilePooler->Aquire();
+  tile.SetParent(&Owner(), Keep::LocalPlacement);
+  tile.SetActive(true);
+  ct = tile.Require<CanvasTile>();
+  SetAlpha(0);
+  SetupExistingTile();
+}
+
+void Slot::SetupExistingTile() const {
+  DownloadStateCache& cache = *DownloadStateCache::Instance;
+  ct->SetupTile(contentId, *parentCanvasBasedGrid, tileIdx, tileImage);
+  ct->DownloadStateChanged(contentId, cache.GetCachedDownloadState(contentId));
+  ct->DownloadProgressChanged(contentId, cache.GetCachedProgress(contentId));
+  ct->LayOut();
+}
+
+void Slot::ReleaseTile() {
+  SetAlpha(0);
+  ct->Owner().Require<RawImage>().texture = nullptr;
+  tilePooler->Release(ct->Owner(), true);
+  ct = nullptr;
+}
+
+void Slot::SetAlpha(float alpha) const {
+  if (ct) ct->SetAlpha(alpha);
+}
+
+void Slot::ForceRefresh() {
+  if (ct) Start(RefreshNextFrame());
+}
+
+Routine Slot::RefreshNextFrame() {
+  co_await NextFrame();
+  UpdateTile();
+}
+
+void Slot::OnChangedGridState(GridState state) const {
+  if (ct) ct->OnChangedGridState(state);
+}
+
+void Slot::OnChangingGridState(GridState state, float value) const {
+  if (ct) ct->OnChangingGridState(state, value);
+}
+
+void Slot::OnGridItemRemoved(int index) {
+  if (index < tileIdx) --tileIdx;
+  if (ct) ct->OnGridItemRemoved(index);
+}
+
+void Slot::UpdateTile() const {
+  if (ct) ct->OnGridScrolled();
+}
+
+void Slot::OnDownloadStateChanged(int filmId, DownloaderGlobals::DownloadState state) const {
+  if (ct) ct->DownloadStateChanged(filmId, state);
+}
+
+void Slot::OnDownloadProgressChanged(int filmId, float progress) const {
+  if (ct) ct->DownloadProgressChanged(filmId, progress);
+}
+
+void Slot::OnContentUpdate() const {
+  if (ct) ct->refreshTile();
+}
+
+}  // namespace tolm

@@ -1,0 +1,53 @@
+#include "home/settings/SettingsCanvasPanel.h"
+
+#include "analytics/core/CreskAPI.h"
+#include "home/grid/CanvasBasedGrid.h"
+#include "home/settings/SettingsManager.h"
+#include "platform/ui/layout/RowLayout.h"
+#include "shell/flow/StateController.h"
+
+namespace tolm {
+
+void SettingsCanvasPanel::OnCreate() {
+  instance = this;
+  if (!contentHolder) contentHolder = Owner();
+}
+
+void SettingsCanvasPanel::OnFirstFrame() {
+  for (SettingsOptionDefine* option : SettingsManager::Instance->ShownOptions()) AddRow(*option);
+  if (auto* rows = contentHolder->Get<RowLayout>()) rows->Arrange();
+  if (settingsList.empty()) Owner().Destroy();
+  SetCanvasEnabled(false);
+}
+
+void SettingsCanvasPanel::AddRow(SettingsOptionDefine& option) {
+  SceneObject& object = SceneObject::Instantiate(rowTemplate, contentHolder.Get());
+  object.name = option.Owner().name;
+  auto& row = object.Require<SettingsItemToggle>();
+  row.YesButton->onKeyPressed.Subscribe(&row, [&row] { row.SetValue(true); });
+  row.NoButton->onKeyPressed.Subscribe(&row, [&row] { row.SetValue(false); });
+  row.title->SetText(option.GetTitle());
+  row.AttachSettingsOptionDefine(option);
+  settingsList.emplace_back(row);
+}
+
+void SettingsCanvasPanel::OpenPanel(bool recenter) {
+  if (!recenter) StateController::instance->SetState(StateController::eState::SETTINGS);
+}
+
+void SettingsCanvasPanel::ClosePanel() {
+  // There is nothing to save: preferences are written as they change.
+  StateController& states = *StateController::instance;
+  if (states.State() == StateController::eState::SETTINGS) states.onSceneFinished();
+}
+
+void SettingsPanelOpenButton::OnFirstFrame() {
+  if (SettingsManager::Instance->ShownOptions().empty()) Owner().Destroy();
+}
+
+void SettingsPanelOpenButton::OnClick() const {
+  CreskAPI::analytics().AppEvent("settingsButtonClicked");
+  if (settingsPanel) settingsPanel->RequestOpen(CanvasBasedGrid::kSettingsPanel);
+}
+
+}  // namespace tolm

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "home/detail/CanvasBasedPanel.h"
+#include "home/settings/SettingsItemToggle.h"
+
+namespace tolm {
+
+/// The panel with a row for each setting. With none to show, it removes itself.
+class SettingsCanvasPanel : public CanvasBasedPanel {
+ public:
+  static inline Ref<SettingsCanvasPanel> instance;
+
+  Ref<SceneObject> contentHolder;  ///< Empty means the panel's own object.
+  ObjectTemplate rowTemplate;
+
+ private:
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void UpdateTweenPosition(float) override {}
+  void OpenPanel(bool recenter) override;
+  void ClosePanel() override;
+
+  void AddRow(SettingsOptionDefine& option);
+
+  std::vector<Ref<SettingsItemToggle>> settingsList;
+};
+
+/// Opens the settings. With none to show, it removes itself.
+class SettingsPanelOpenButton : public Component {
+ public:
+  Ref<SettingsCanvasPanel> settingsPanel;
+
+  void OnClick() const;
+
+ private:
+  void OnFirstFrame() override;
+};
+
+}  // namespace tolm

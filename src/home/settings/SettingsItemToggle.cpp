@@ -1,0 +1,23 @@
+#include "home/settings/SettingsItemToggle.h"
+
+#include "shell/widgets/ToggleSelectableCustomButton.h"
+
+namespace tolm {
+
+void SettingsItemToggle::AttachSettingsOptionDefine(SettingsOptionDefine& option) {
+  setting = option;
+  option.OnValueChange.Subscribe(this, &SettingsItemToggle::SetToggleState);
+  SetToggleState(GetValue());
+}
+
+void SettingsItemToggle::SetToggleState(bool value) const {
+  YesButton->Owner().Require<ToggleSelectableCustomButton>().SetToggle(value);
+  NoButton->Owner().Require<ToggleSelectableCustomButton>().SetToggle(!value);
+}
+
+void SettingsItemToggle::SetValue(bool value) const {
+  setting->ChangeValue(value);
+  setting->SendAnalyticsButtonHit(value);
+}
+
+}  // namespace tolm

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/scene/SceneObject.h"
+
+namespace tolm {
+
+/// One of the person's yes-or-no settings.
+class SettingsOptionDefine : public Component {
+ public:
+  Event<bool> OnValueChange;
+
+  virtual std::string GetAnalyticsName() const = 0;
+  virtual std::string GetTitle() const = 0;
+  virtual bool GetValue() const = 0;
+  /// Only stores it; see `ChangeValue`.
+  virtual void SetValue(bool value) = 0;
+  virtual bool ShouldShow() const = 0;
+
+  bool Value() const { return GetValue(); }
+  /// Stores the value and tells the rows that show it.
+  void ChangeValue(bool value);
+  void SendAnalyticsButtonHit(bool value) const;
+};
+
+/// Whether downloads wait for Wi-Fi.
+class WifiSettingsItem : public SettingsOptionDefine {
+ public:
+  static constexpr const char* TITLE_KEY = "DOWNLOAD_OVER_WIFI_ONLY_TITLE";
+
+  std::string GetAnalyticsName() const override { return "downloadOverWifiOnly"; }
+  std::string GetTitle() const override;
+  bool GetValue() const override;
+  void SetValue(bool value) override;
+  bool ShouldShow() const override { return true; }
+};
+
+}  // namespace tolm

@@ -1,0 +1,176 @@
+#pragma once
+
+#include <limits>
+
+#include "catalogue/downloads/DownloaderGlobals.h"
+#include "catalogue/records/DisplayContent.h"
+#include "home/grid/GridState.h"
+#include "platform/ui/canvas/Image.h"
+#include "platform/ui/canvas/RawImage.h"
+#include "platform/ui/pointer/UiEvents.h"
+#include "shell/helpers/Tween.h"
+#include "shell/selection/RaycastableSelectableElement.h"
+
+namespace tolm {
+
+class CanvasBasedGrid;
+class CanvasTileModelController;
+
+/// A film's picture in the grid. Tiles are pooled: a slot borrows one and sets it up. It bends on
+/// to a cylinder around the viewer, fades at the window's edges, and leans towards the pointer.
+///
+/// Its code is in three files: film and input, layout, and look.
+class CanvasTile : public RaycastableSelectableElement,
+                   public GridEventListener,
+                   public PointerEnterHandler,
+                   public PointerExitHandler,
+                   public PointerDownHandler,
+                   public SelectHandler {
+ public:
+  enum class ShaderStates { Transparent, OpaqueNotSelected, OpaqueSelected };
+
+  /// The tile whose page is opening.
+  static inline Ref<CanvasTile> gridItemSubmitted;
+
+  // Scene values.
+  Ref<SceneObject> downloadedIcon;
+  Ref<SceneObject> downloadingIcon;
+  Ref<SceneObject> sideloadedIcon;
+  Ref<Image> fillCircle;
+  Ref<Image> spinnerIcon;
+  MaterialPtr defaultMaterial;
+  std::string mobileShader;
+  std::string mobileShaderSelected;
+  std::string transparentShader;
+
+  /// The colour, the fading edge (0 left, 1 right, -1 the whole tile) and the visibility.
+  Event<Color, float, float> OnColorAndGradientUpdated;
+  Event<float> OnBrightnessUpdated;
+
+  Ref<RectTransform> localRectTrans;
+  bool allowTileUpdate = false;  ///< Asks for one more layout.
+
+  int ContentId() const { return contentId; }
+  const DisplayContentPtr& Data() const { return data; }
+  /// 0 in the window's first column and 1 in its last; beyond those outside it.
+  float AngleUnclamped() const { return angleUnclamped; }
+
+  void SetupTile(int filmId, CanvasBasedGrid& canvasGrid, int idx, TexturePtr imgCached);
+  void refreshTile();
+  void onContentUpdated() { refreshTile(); }
+  /// Both ignore other films.
+  void DownloadStateChanged(int filmId, DownloaderGlobals::DownloadState contentState);
+  void DownloadProgressChanged(int filmId, float progress);
+
+  /// Opens the film, if the grid is at rest.
+  void OnTileButtonClicked();
+  /// The same for the tile on or below the selected object, if there is one.
+  static void ClickSelectedTile();
+  void Open();
+  void SetSubmitted();
+
+  void UpdateTileBadge() const;
+  void SetDownloadingIconVisible(bool visible) const;
+  void SetDownloadedIconVisible(bool visible) const;
+  void SetSideloadedIconVisible(bool visible) const;
+  void SetLoadingSpinnerVisible(bool visible) const { spinnerIcon->Owner().SetActive(visible); }
+  void SetLoadingSpinnerProgress(float progress) const { spinnerIcon->fillAmount = progress; }
+
+  /// Places and fades the tile, if anything has asked for that.
+  void LayOut();
+  CellVisibilityState CellVisibility() const { return cellVisibility; }
+  void SetCellVisibility(CellVisibilityState value);
+  static Vector2 PointOnCircle(float radius, float angleInDegrees, Vector2 origin);
+
+  /// The fade of the whole tile.
+  void SetAlpha(float val);
+  /// The fade at an edge of the window.
+  void SetAlphaAndGradient(float val, float gradient);
+  void SetBrightness(float val);
+  void SetBrightnessTween(float from, float to);
+  /// True when nothing changed.
+  bool SetTintSelectedOutline(float val, bool force);
+  void SetTintTween(float from, float to);
+  void CompletedTintTween(bool canceled);
+  void SetShader(ShaderStates state);
+
+  void OnChangedGridState(GridState state) override;
+  void OnChangingGridState(GridState state, float value) override;
+  void OnGridItemRemoved(int index) override;
+  void OnGridScrolled() override { allowTileUpdate = true; }
+
+  void HandleCellSelected() override;
+  void HandleCellDeselected() override;
+  void DisableButtonInput() override;
+  void EnableButtonInput() override;
+  void OnPointerEnter(PointerEvent&) override { HandleCellSelected(); }
+  void OnPointerExit(PointerEvent&) override { HandleCellDeselected(); }
+  void OnPointerDown(PointerEvent&) override { OnTileButtonClicked(); }
+  void OnSelect(UiEvent&) override { HandleCellSelected(); }
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void OnEnable() override { SetAlpha(0); }
+  void OnDisable() override;
+  void OnFrame() override;
+  void OnLateFrame() override { LayOut(); }
+
+  Routine WaitForEndOfFrameThenCalculateInitialStuff(bool refresh);
+  Routine UpdateTileAfterFrame();
+  bool ReadRecord(int filmId);
+  void FollowDownloadState();
+  void SetRaycastTargets(bool enabled) const;
+  void SetNavigable(bool navigable);
+
+  void FollowSlotVisibility();
+  void MeasureAgainstWindow();
+  void PlaceOnCylinder();
+  void LeanTowardsCursor();
+  void StepOutline();
+
+  struct Fade {
+    float alpha = -1;
+    float gradient = -1;
+    float visible = -1;
+
+    bool operator==(const Fade&) const = default;
+  };
+
+  Ref<CanvasTileModelController> visibilityManager;
+  Ref<CanvasBasedGrid> parentCanvasBasedGrid;
+  Ref<RawImage> rawImg;
+  Ref<RawImage> childRaycastableObjectImg;
+  MaterialPtr mat;
+  TexturePtr texture2d;
+
+  int contentId = std::numeric_limits<int>::min();
+  int tileIdx = 0;
+  DisplayContentPtr data;
+  DownloaderGlobals::DownloadState cachedState = DownloaderGlobals::DownloadState::NotDownloaded;
+  float downloadProgress = 0;
+  int timeSinceLastDownloadStateCheck = 0;
+
+  float tileWidth = 0;
+  float angleUnclamped = 0;
+  float correctRangeForUltimateVisibility = 1;
+  float remappedRange = 0;
+  Vector2 mRot;  ///< The lean towards the cursor, each from -1 to 1.
+  CellVisibilityState cellVisibility = CellVisibilityState::FullyVisible;
+  bool fadeOutTilesOnTransition = true;
+  bool ignoreTileUpdate = false;  ///< While its picture is away on the film's page.
+
+  Fade lastFade;
+  float lastBrightness = -1;
+  float lastTintSelectedOutline = -1;
+  ShaderStates currentShaderState = ShaderStates::OpaqueNotSelected;
+  bool selectedShader = false;
+  bool isTintTweening = false;
+  float originalTintTweenVal = 0;
+  float targetTintVal = 0;
+  float lerpTime = 0;
+  Tween<float> brightnessTween{[this](float value) { SetBrightness(value); }, {}, 0.5f};
+};
+
+}  // namespace tolm

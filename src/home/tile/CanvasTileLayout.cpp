@@ -1,0 +1,96 @@
+#include "home/grid/CanvasBasedGrid.h"
+#include "home/grid/CanvasTileModelController.h"
+#include "home/tile/CanvasTile.h"
+#include "platform/engine/core/Time.h"
+#include "shell/input/TolmInput.h"
+
+namespace tolm {
+namespace {
+
+/// How much nearer a tile comes when it is pointed at.
+constexpr float kHoverLift = 0.3f;
+/// The window's first and last columns stand a quarter of a circle apart.
+constexpr float kWindowDegrees = 90;
+
+}  // namespace
+
+void CanvasTile::LayOut() {
+  if ((!allowTileUpdate && !selectedShader) || !visibilityManager) return;
+  const bool isGridShown = CanvasBasedGrid::gridState == GridState::Grid;
+  if (isGridShown) FollowSlotVisibility();
+  MeasureAgainstWindow();
+
+  if (parentCanvasBasedGrid->disableCurve || cellVisibility == CellVisibilityState::FullyInvisible) {
+    localRectTrans->SetAnchoredPosition3D({});
+    GetTransform().SetLocalRotation({});
+  } else {
+    PlaceOnCylinder();
+  }
+  if (isGridShown) SetAlphaAndGradient(correctRangeForUltimateVisibility, remappedRange);
+  allowTileUpdate = false;
+}
+
+void CanvasTile::FollowSlotVisibility() {
+  const CellVisibilityState visibility = visibilityManager->cellVisibility;
+  SetShader(visibility == CellVisibilityState::FullyVisible ? ShaderStates::OpaqueNotSelected
+                                                            : ShaderStates::Transparent);
+  const bool wantsInput = !TolmInput::ErrorMode() && visibility != CellVisibilityState::FullyInvisible;
+  if (wantsInput && buttonInputDisabled) EnableButtonInput();
+  if (!wantsInput && !buttonInputDisabled) DisableButtonInput();
+  SetCellVisibility(visibility);
+}
+
+void CanvasTile::SetCellVisibility(CellVisibilityState value) {
+  if (value == cellVisibility || ignoreTileUpdate) return;
+  cellVisibility = value;
+  for (RawImage* image : Owner().GetAllInChildren<RawImage>()) {
+    image->SetEnabled(value != CellVisibilityState::FullyInvisible);
+  }
+}
+
+void CanvasTile::MeasureAgainstWindow() {
+  const CanvasBasedGrid& grid = *parentCanvasBasedGrid;
+  const float leftEdge = visibilityManager->correctlyAnchoredProxyPosition;
+  const float firstColumn = grid.LeftEdge();
+  const float lastColumn = grid.RightEdge() - tileWidth;
+  const float fadeLength = tileWidth + grid.tileSpacingX / 2;
+
+  angleUnclamped = (leftEdge - firstColumn) / (lastColumn - firstColumn);
+  // Set inside the window too: a quick scroll can leave the edge's range half faded.
+  const float outside = std::max({firstColumn - leftEdge, leftEdge - lastColumn, 0.0f});
+  correctRangeForUltimateVisibility = 1 - outside / fadeLength;
+  if (outside > 0) remappedRange = angleUnclamped < 0 ? 0 : 1;
+}
+
+void CanvasTile::PlaceOnCylinder() {
+  const CanvasBasedGrid& grid = *parentCanvasBasedGrid;
+  const float radius = Lerp(grid.tileRadius, grid.tileRadius - kHoverLift, lastTintSelectedOutline);
+  const float degrees = grid.rotateCenter - angleUnclamped * kWindowDegrees;
+
+  // The slot slides along a straight line; taking its place away leaves the tile on the circle.
+  const float slotX = visibilityManager->GetTransform().LocalPosition().x + grid.GetTransform().LocalPosition().x;
+  const Vector2 point = PointOnCircle(radius, degrees, {grid.RightEdge() - slotX, -grid.zOffset});
+  const Vector3 target(point.x, localRectTrans->AnchoredPosition().y, point.y);
+  localRectTrans->SetAnchoredPosition3D(Lerp(Vector3(), target, grid.lerpFromCircleToCylinder));
+
+  LeanTowardsCursor();
+  const Quaternion rotation = Euler(0, 90 - degrees, 0) * Euler(mRot.y * 20, mRot.x * 10, 0);
+  GetTransform().SetLocalRotation(Slerp({}, rotation, grid.lerpFromCircleToCylinder));
+}
+
+void CanvasTile::LeanTowardsCursor() {
+  const SceneObject* cursor = KavrinInputManager::instance ? KavrinInputManager::instance->Cursor() : nullptr;
+  if (selectedShader && cursor) {
+    const Vector3 point = GetTransform().InverseTransformPoint(cursor->transform.Position());
+    const Vector2 goal = glm::clamp(Vector2(-point.x / 0.5f, point.y / 0.25f), -1.0f, 1.0f);
+    mRot = Lerp(mRot, goal, Time::Delta() * 5);
+  }
+  mRot = Lerp(Vector2(), mRot, lastTintSelectedOutline);
+}
+
+Vector2 CanvasTile::PointOnCircle(float radius, float angleInDegrees, Vector2 origin) {
+  const float angle = glm::radians(angleInDegrees);
+  return origin + radius * Vector2(std::cos(angle), std::sin(angle));
+}
+
+}  // namespace tolm

@@ -1,0 +1,86 @@
+#include "home/world/SphericalThumbnailPreviewManager.h"
+
+#include "catalogue/loader/KavrinContentLoader.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Service.h"
+#include "platform/engine/graphics/Camera.h"
+#include "platform/engine/io/Files.h"
+#include "platform/engine/io/Paths.h"
+#include "platform/host/HttpManager.h"
+
+namespace tolm {
+namespace {
+
+/// Named by a hash (FNV-1a) of the whole address, so that no catalogue chooses where it lies.
+std::filesystem::path CachePath(const std::string& url) {
+  std::uint64_t hash = 0xcbf29ce484222325;
+  for (const unsigned char byte : url) hash = (hash ^ byte) * 0x100000001b3;
+  return Paths::Cache() / fmt::format("still-{:016x}", hash);
+}
+
+bool HasLocalCatalogue(int contentId) {
+  KavrinContentLoader& loader = *KavrinContentLoader::Instance;
+  return loader.isSideloaded(contentId) || !loader.GetLoadingUrl().starts_with("http");
+}
+
+}  // namespace
+
+void SphericalThumbnailPreviewManager::SetupContent(int contentId) {
+  const auto url = KavrinContentLoader::Instance->Get360StaticImages(contentId);
+  if (!url) return;
+  if (pass.IsRunning()) Stop();
+  pass = Start(ImageLooper(StageNextImage(contentId, *url)));
+}
+
+void SphericalThumbnailPreviewManager::Stop() {
+  onFrameReady.Clear();
+  pass.Stop();
+}
+
+auto SphericalThumbnailPreviewManager::StageNextImage(int contentId, const std::string& url) -> Still {
+  std::error_code ignored;
+  if (HasLocalCatalogue(contentId) && std::filesystem::is_regular_file(url, ignored)) {
+    Log::Info("qqq File already local");
+    return {url, url, false};
+  }
+  return {url, CachePath(url), true};
+}
+
+Routine SphericalThumbnailPreviewManager::ImageLooper(Still still) {
+  co_await ToWorker();
+  const bool isPicture = LoadPreviewSphere(still);
+  co_await ToMainThread();
+
+  if (isPicture) {
+    LoadNextImage(still.previewPath);
+  } else {
+    Log::Error("ImageManager: Error loading image : " + still.previewPath.native());
+    onFrameReady.Clear();
+  }
+}
+
+bool SphericalThumbnailPreviewManager::LoadPreviewSphere(const Still& still) {
+  std::error_code ignored;
+  if (!std::filesystem::exists(still.previewPath, ignored)) {
+    Service<HttpManager>::Get().downloadFile(still.url, still.previewPath);
+  }
+  const auto bytes = ReadFile(still.previewPath);
+  if (!bytes) return false;
+  if (Service<PictureDecoder>::Get().Decode(*bytes)) return true;
+  // So that the next visit fetches it again.
+  if (still.isCached) std::filesystem::remove(still.previewPath, ignored);
+  return false;
+}
+
+void SphericalThumbnailPreviewManager::LoadNextImage(const std::filesystem::path& previewPath) {
+  if (rotateScript) rotateScript->Reset();
+  OnUpdateAlpha(0);
+  mat->SetMainTexture(Texture::FromFile(previewPath));
+  onFrameReady.Raise();
+}
+
+void SphericalThumbnailPreviewManager::OnUpdateAlpha(float val) {
+  if (Sky::Get()) Sky::Get()->SetColor("_Tint", {val, val, val, 1});
+}
+
+}  // namespace tolm

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "home/world/RotateMaterial.h"
+
+namespace tolm {
+
+/// Fetches a film's 360-degree still, through a cache, and puts it on the sphere's material.
+class SphericalThumbnailPreviewManager : public Component {
+ public:
+  MaterialPtr mat;
+  Ref<RotateMaterial> rotateScript;  ///< May be empty.
+
+  /// Raised when a still is on the material. A still that is given up drops the subscribers.
+  Event<> onFrameReady;
+
+  /// Does nothing for a film without a still.
+  void SetupContent(int contentId);
+  void Stop();
+
+  /// Sets the brightness of whichever sky is shown.
+  static void OnUpdateAlpha(float val);
+
+ private:
+  struct Still {
+    std::string url;
+    std::filesystem::path previewPath;
+    bool isCached = false;  ///< Rather than the catalogue's own file.
+  };
+
+  Routine ImageLooper(Still still);
+  static Still StageNextImage(int contentId, const std::string& url);
+  /// On a worker. True when the file is there and is a picture.
+  static bool LoadPreviewSphere(const Still& still);
+  void LoadNextImage(const std::filesystem::path& previewPath);
+
+  RoutineHandle pass;
+};
+
+}  // namespace tolm

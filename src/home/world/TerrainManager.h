@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/engine/scene/SceneObject.h"
+
+namespace tolm {
+
+/// Switches between the worlds around the menu. Each child of its object belongs to one.
+class TerrainManager : public Component {
+ public:
+  enum class Terrain { QuarnWorld, PreviewDetailsWorld, UpsideDownWorld };
+
+  static constexpr Terrain WorldPreset = Terrain::QuarnWorld;
+  static inline Ref<TerrainManager> instance;
+
+  Terrain world = Terrain::QuarnWorld;
+
+  void SwitchTerrain(Terrain desiredEnvironment, bool animate);
+
+ private:
+  void OnCreate() override;
+};
+
+class TerrainItem : public Component {
+ public:
+  TerrainManager::Terrain environment = TerrainManager::Terrain::QuarnWorld;
+};
+
+}  // namespace tolm
