@@ -2,77 +2,108 @@
 
 #include <CLI/CLI.hpp>
 
-#include <cstdio>
-#include <cstdlib>
 #include <set>
 
+#include "app/UsageError.h"
 #include "desktop/net/Address.h"
 #include "platform/engine/core/Application.h"
+#include "platform/engine/core/Environment.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/Strings.h"
 
 namespace tolm {
 namespace {
 
-std::string FirstVariable(std::initializer_list<const char*> names) {
-  for (const char* name : names) {
-    if (const char* value = std::getenv(name); value && *value) return value;
-  }
-  return {};
-}
+constexpr const char* kControls = R"(Controls:
+  mouse               point; a click chooses, and during a film pauses
+  drag                look around (left button on empty space, right button anywhere)
+  wheel, arrow keys   scroll the menu, turn the film
+  Esc, back button    go back
+  Space               choose what is pointed at
+  Home                look straight ahead again
+  F2                  leave stereo and full screen)";
 
 std::filesystem::path XdgFolder(const char* variable, const char* inHome) {
   const std::filesystem::path folder = FirstVariable({variable});
-  return (folder.is_absolute() ? folder : std::filesystem::path(FirstVariable({"HOME"})) / inHome) /
-         "tolm";
+  const std::filesystem::path home = FirstVariable({"HOME"});
+  return (folder.is_absolute() ? folder : home / inHome) / "tolm";
+}
+
+Folders ChooseFolders(const std::string& dataDir) {
+  if (dataDir.empty()) {
+    return {XdgFolder("XDG_DATA_HOME", ".local/share"), XdgFolder("XDG_CACHE_HOME", ".cache")};
+  }
+  const std::filesystem::path data = std::filesystem::absolute(dataDir);
+  return {data, data / "cache"};
+}
+
+glm::ivec2 ParseSize(const std::string& text) {
+  const std::vector<std::string> sides = Split(text, 'x');
+  const glm::ivec2 size(ParseInt(sides.front()).value_or(0), ParseInt(sides.back()).value_or(0));
+  if (sides.size() != 2 || size != glm::clamp(size, 64, 8192)) {
+    throw UsageError("--size must be like 1280x720, each from 64 to 8192");
+  }
+  return size;
+}
+
+void CheckCatalogue(const std::string& where) {
+  if (where.empty() || Address::IsWeb(where)) return;
+  std::filesystem::path file = where.starts_with("file://") ? Address::ToPathOrWeb(where) : where;
+  std::error_code ignored;
+  if (is_directory(file, ignored)) file /= "catalogue.json";
+  if (exists(file, ignored)) return;
+  throw UsageError(fmt::format(
+      "{} does not exist; give --catalogue an address, a catalogue.json or a folder that holds one",
+      file.native()));
+}
+
+Settings ReadSettings(const std::string& file) {
+  if (!file.empty()) return Settings::Read(file);
+  const std::filesystem::path usual = XdgFolder("XDG_CONFIG_HOME", ".config") / "settings.json";
+  std::error_code ignored;
+  return exists(usual, ignored) ? Settings::Read(usual) : Settings{};
 }
 
 }  // namespace
 
-Options Options::Parse(int argc, char** argv) {
+std::optional<Options> Options::Parse(int argc, const char* const* argv) {
   const std::set<std::string> languages{"en", "fr", "de", "it", "es", "zh"};
   Options options;
   const std::string locale = FirstVariable({"LC_ALL", "LC_MESSAGES", "LANG"}).substr(0, 2);
   if (languages.contains(locale)) options.language = locale;
-  std::string data;
+  std::string dataDir;
+  std::string settingsFile;
   std::string size = "1280x720";
+  bool verbose = false;
 
   CLI::App app("A cinema for 360-degree films.", "tolm");
   app.add_option("LINK", options.link, "A film's id or short name, or an address that ends in one");
   app.add_option("--catalogue", options.catalogue,
-                 "An http(s) address, a catalogue.json, or a folder that holds one")
-      ->check([](const std::string& where) {
-        return Address::IsWeb(where) ? "" : CLI::ExistingPath(where);
-      });
-  app.add_option("--data-dir", data, "Keep data, cache and preferences here");
+                 "An address, a catalogue.json, or a folder that holds one");
+  app.add_option("--data-dir", dataDir, "Keep data, cache and preferences here");
+  app.add_option("--settings", settingsFile, "Default: ~/.config/tolm/settings.json");
   app.add_option("--language", options.language, "Default: the locale")
       ->check(CLI::IsMember(languages));
   app.add_flag("--stereo", options.window.viewport.stereo, "Both eyes side by side");
   app.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
   app.add_option("--size", size, "The window's size; default 1280x720");
-  app.add_flag_callback(
-      "--verbose", [] { Log::SetVerbose(true); }, "Log more than warnings and errors");
+  app.add_flag("--verbose", verbose, "Log more than warnings and errors");
   app.set_version_flag("--version", "tolm " + ApplicationInfo{}.version);
-  app.footer(
-      "Point and click with the mouse; drag to look around. Wheel and arrows swipe, Esc "
-      "goes\nback, Space selects, Home recentres, F2 leaves stereo and full screen.");
+  app.footer(kControls);
   try {
     app.parse(argc, argv);
-    glm::ivec2& pixels = options.window.viewport.size;
-    char rest = 0;
-    if (std::sscanf(size.c_str(), "%5dx%5d%c", &pixels.x, &pixels.y, &rest) != 2 ||
-        pixels != glm::clamp(pixels, 64, 8192)) {
-      throw CLI::ValidationError("--size must be like 1280x720, each from 64 to 8192");
-    }
-  } catch (const CLI::Success& done) {
-    std::exit(app.exit(done));
+  } catch (const CLI::Success& request) {
+    app.exit(request);
+    return std::nullopt;
   } catch (const CLI::ParseError& error) {
-    fmt::print(stderr, "tolm: {}; see --help\n", error.what());
-    std::exit(2);
+    throw UsageError(fmt::format("{}; see --help", error.what()));
   }
-  options.folders = {XdgFolder("XDG_DATA_HOME", ".local/share"),
-                     XdgFolder("XDG_CACHE_HOME", ".cache")};
-  if (!data.empty())
-    options.folders = {std::filesystem::absolute(data), std::filesystem::absolute(data) / "cache"};
+
+  Log::SetVerbose(verbose);
+  CheckCatalogue(options.catalogue);
+  options.window.viewport.size = ParseSize(size);
+  options.folders = ChooseFolders(dataDir);
+  options.settings = ReadSettings(settingsFile);
   return options;
 }
 

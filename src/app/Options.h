@@ -1,22 +1,26 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "app/Settings.h"
 #include "desktop/window/Window.h"
 #include "platform/engine/io/Paths.h"
 
 namespace tolm {
 
-/// The command line, with the locale and the XDG folders where it is silent.
+/// The command line and the settings file, with the locale and the XDG folders where they are
+/// silent.
 struct Options {
-  /// Ends the process after `--help` and `--version`, and with 2 after a wrong option.
-  static Options Parse(int argc, char** argv);
-
   std::string link;
   std::string catalogue;
   std::string language = "en";
   Folders folders;
   Window::Options window;
+  Settings settings;
+
+  /// Empty when `--help` or `--version` has been answered. Throws `UsageError`.
+  static std::optional<Options> Parse(int argc, const char* const* argv);
 };
 
 }  // namespace tolm

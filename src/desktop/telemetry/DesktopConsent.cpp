@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 
+#include "platform/engine/core/Environment.h"
 #include "platform/engine/core/Strings.h"
 
 namespace tolm {
@@ -40,20 +40,13 @@ std::string_view CountryOfLocale(std::string_view locale) {
   return mark == std::string_view::npos ? "" : locale.substr(mark + 1);
 }
 
-std::string FirstSet(std::initializer_list<const char*> variables) {
-  for (const char* variable : variables) {
-    if (const char* value = std::getenv(variable); value && *value) return value;
-  }
-  return "";
-}
-
 }  // namespace
 
 Whereabouts Whereabouts::OfThisMachine(std::string country) {
   std::error_code ignored;
-  std::string zone = FirstSet({"TZ"});
+  std::string zone = FirstVariable({"TZ"});
   if (zone.empty()) zone = std::filesystem::read_symlink("/etc/localtime", ignored);
-  return {std::move(country), FirstSet({"LC_ALL", "LC_MESSAGES", "LANG"}), std::move(zone)};
+  return {std::move(country), FirstVariable({"LC_ALL", "LC_MESSAGES", "LANG"}), std::move(zone)};
 }
 
 bool Whereabouts::MayBeInEurope() const {

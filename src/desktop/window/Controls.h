@@ -7,11 +7,17 @@
 #include "platform/engine/input/Input.h"
 #include "platform/host/HeadsetRecenterHelper.h"
 
+union SDL_Event;
+
 namespace tolm {
 
 /// The head and the controller, as the mouse and keys or a script work them.
-class Controls : public HeadsetRecenterHelper {
+class Controls : public HeadsetRecenterHelper, public Object {
  public:
+  Controls();
+
+  Vector2 look;  ///< Yaw and pitch in degrees; right and up are positive.
+
   void setListener(std::function<void()> onRecentered) override {
     listener = std::move(onRecentered);
   }
@@ -26,21 +32,27 @@ class Controls : public HeadsetRecenterHelper {
   /// A stroke over the touchpad; x is to the right and y towards the wrist.
   void Swipe(Vector2 direction);
   void Recentre();
+  /// Whether a press or a stroke is still being played out.
   bool IsBusy() const { return !steps.empty(); }
-
-  Vector2 look;  ///< Yaw and pitch in degrees; right and up are positive.
 
  private:
   struct Step {
     std::set<ControllerButton> buttons;
     Vector2 touch{0.5f};
   };
+  /// What the left button is doing while it is down.
   enum class Drag { None, Control, Undecided, Head };
+
+  void OnMouseMoved(const SDL_Event& event, const Viewport& viewport);
+  void OnMouseButton(const SDL_Event& event, const Viewport& viewport);
+  void OnKey(int key);
+  void Aim(const Viewport& viewport) const;
+  Quaternion Head() const { return Euler(-look.y, look.x, 0); }
 
   std::deque<Step> steps;
   std::function<void()> listener;
   Drag drag = Drag::None;
-  Vector2 mouse;
+  std::optional<Vector2> mouse;  ///< Empty until it has been in the window.
   Vector2 pressedAt;
 };
 

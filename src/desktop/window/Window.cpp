@@ -7,18 +7,26 @@
 #include <stdexcept>
 
 #include "platform/engine/core/Application.h"
+#include "platform/engine/core/Environment.h"
 #include "platform/engine/input/Headset.h"
 
 namespace tolm {
+namespace {
+constexpr const char* kNoDisplay = "there is no display; start Tolm on a desktop, or set DISPLAY";
+}
 
 Window::Window(const Options& options) : viewport(options.viewport), offscreen(options.offscreen) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // Asked here as well, because Wayland's library prints a complaint of its own.
+  if (!offscreen && FirstVariable({"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}).empty()) {
+    throw std::runtime_error(kNoDisplay);
+  }
   video = std::shared_ptr<void>(nullptr, [](void*) { SDL_Quit(); });
   // Without a display SDL falls back to its offscreen driver, where nobody would see the app.
   if (SDL_Init(SDL_INIT_VIDEO) != 0 ||
       (!offscreen && SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))) {
-    throw std::runtime_error("there is no display; start Tolm on a desktop, or set DISPLAY");
+    throw std::runtime_error(kNoDisplay);
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -52,6 +60,13 @@ void Window::Show() {
   const int interval = Application::Pacing().verticalSync;
   if (SDL_GL_GetSwapInterval() != interval) SDL_GL_SetSwapInterval(interval);
   SDL_GL_SwapWindow(window.get());
+}
+
+std::string Window::RendererName() const {
+  return reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+}
+std::string Window::OpenGlVersion() const {
+  return reinterpret_cast<const char*>(glGetString(GL_VERSION));
 }
 
 void Window::LeaveStereoAndFullscreen() {

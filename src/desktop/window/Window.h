@@ -29,6 +29,9 @@ class Window {
   const Viewport& GetViewport() const { return viewport; }
   void LeaveStereoAndFullscreen();
 
+  std::string RendererName() const;
+  std::string OpenGlVersion() const;
+
  private:
   Viewport viewport;
   const bool offscreen;

@@ -17,11 +17,8 @@ bool Contains(const std::vector<Ref<SceneObject>>& objects, const Ref<SceneObjec
 
 }  // namespace
 
-bool LaserInputModule::IsPointerOverControl() {
-  const EventSystem* system = EventSystem::Current();
-  const auto* module = system ? system->Owner().Get<LaserInputModule>() : nullptr;
-  if (!module) return false;
-  SceneObject* object = module->event.entered.Get();
+bool LaserInputModule::IsControlAlong(const Ray& ray) {
+  SceneObject* object = Raycast(ray).object.Get();
   return FindHandler<PointerDownHandler>(object) || FindHandler<PointerClickHandler>(object);
 }
 

@@ -17,8 +17,8 @@ class LaserInputModule : public InputModule {
   /// Without a pointer the module does nothing.
   Ref<LaserPointer> pointer;
 
-  /// Whether a press now would go to a control, rather than to empty space or a mere backdrop.
-  static bool IsPointerOverControl();
+  /// Whether a press along the ray would go to a control, not to empty space or a mere backdrop.
+  static bool IsControlAlong(const Ray& ray);
 
   void Process() override;
   void DeactivateModule() override;

@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "app/Settings.h"
+#include "app/UsageError.h"
+#include "platform/engine/io/Files.h"
+#include "support/Journey.h"
+
+namespace tolm {
+namespace {
+
+using testing::HasSubstr;
+using testing::StrEq;
+using testing::ThrowsMessage;
+
+TEST(SettingsFile, GivesEachValueToWhoeverNeedsIt) {
+  const Settings settings = Settings::Parse(R"({
+    "environments": {"RELEASE": {"catalogue": "https://a.example/c.json", "auth_host": "auth.example"},
+                     "STAGING": {"catalogue": "films"}},
+    "build": {"qa": true},
+    "analytics": {"mixpanelToken": "t", "flushInterval": 5, "logLevel": "TRACE"}})",
+                                            "/etc/tolm/settings.json");
+  EXPECT_EQ(settings.catalogues.at(CMSInterface::RELEASE), "https://a.example/c.json");
+  EXPECT_EQ(settings.catalogues.at(CMSInterface::STAGING), "/etc/tolm/films");
+  EXPECT_EQ(settings.deployment.environments.at(CMSInterface::RELEASE).authHost, "auth.example");
+  EXPECT_TRUE(settings.build.CONTENT_QA);
+  EXPECT_EQ(settings.analytics.logLevel, CreskLogLevel::TRACE);
+  EXPECT_EQ(settings.telemetry.flushInterval, 5);
+  EXPECT_TRUE(settings.telemetry.hasAnalyticsKey);
+}
+
+TEST(SettingsFile, AMistakeIsNamedWithItsLineAndWithoutItsValue) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"{\"analytics\": {\n\n\"flushInterval\": \"secret\"}}",
+       "line 3: \"flushInterval\" must be a number"},
+      {"{\n\"contry\": \"FR\"}",
+       "line 2: \"contry\" is not a setting; check its spelling in docs/settings.md"},
+      {"{\n\"build\": true}", "line 2: \"build\" must be an object in braces"},
+      {"{\"ca_file\": \"missing.pem\"}", "line 1: \"ca_file\" must name a file that can be read"},
+      {"{\n\"country\" \"secret\"}",
+       "line 2: this is not valid JSON; look for a missing quote, comma or brace"},
+      {"[]", "line 1: the settings must be one object in braces"},
+  };
+  for (const auto& entry : cases) {
+    EXPECT_THAT([&] { Settings::Parse(entry.first, "settings.json"); },
+                ThrowsMessage<UsageError>(StrEq(std::string("settings.json, ") + entry.second)));
+  }
+}
+
+TEST(Program, WhatCannotStartSaysWhyInOneLineWithItsExitCode) {
+  Journey other;
+  other.Start({});
+  other.Do("");
+  const TempFolder folder;
+  const std::string data = folder / "data";
+  const struct {
+    std::vector<std::string> options;
+    int exitCode;
+    const char* remedy;
+  } cases[] = {
+      {{"--colour"}, 2, "see --help"},
+      {{"--size", "12"}, 2, "like 1280x720"},
+      {{"--catalogue", folder / "nothing"}, 2, "give --catalogue an address"},
+      {{"--settings", folder.Write("s.json", "{")}, 2, "s.json, line 1"},
+      {{"--data-dir", other.DataFolder()}, 2, "another Tolm is using"},
+      {{"--data-dir", data}, 1, "there is no display"},
+  };
+  for (const auto& entry : cases) {
+    std::vector<std::string> command{ChildProcess::Program("tolm")};
+    command.insert(command.end(), entry.options.begin(), entry.options.end());
+    ChildProcess tolm(
+        command, folder / "errors",
+        {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "XDG_CONFIG_HOME=" + data});
+    EXPECT_EQ(tolm.Finish(), entry.exitCode) << entry.remedy;
+    const std::string errors = ReadFile(folder / "errors").value();
+    EXPECT_THAT(errors, HasSubstr(entry.remedy));
+    EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+  }
+  other.Finish();
+}
+
+TEST(Program, ASignalEndsItInGoodOrderAndAWrongCommandDoesNot) {
+  Journey journey;
+  journey.Start({});
+  journey.Do("");
+  kill(journey.Process().Id(), SIGTERM);
+  EXPECT_EQ(journey.Process().ReadLine(), std::nullopt);
+  journey.Finish();
+
+  journey.Start({});
+  EXPECT_THAT([&] { journey.Do("wait text \"Nowhere\" 0.1"); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("line: wait text \"Nowhere\"")));
+  EXPECT_EQ(journey.Process().Finish(), 1);
+}
+
+}  // namespace
+}  // namespace tolm
