@@ -4,6 +4,8 @@
 
 #include "desktop/audio/OpenAlOutput.h"
 #include "desktop/content/CatalogueServices.h"
+#include "desktop/media/FfmpegPlayers.h"
+#include "desktop/media/picture/TextureSurface.h"
 #include "desktop/net/CurlHttpClient.h"
 #include "desktop/pictures/Pictures.h"
 #include "desktop/telemetry/LinuxSystemInfo.h"
@@ -49,6 +51,8 @@ void App::ProvideServices(const Options& options, bool& restartWanted) {
       options.window.offscreen ? AudioDevice::Output::Loopback : AudioDevice::Output::SoundCard);
   audio = device.get();
   Provide<AudioOutput, OpenAlOutput>(device);
+  Provide<MediaPlayerFactory, FfmpegPlayers>(MediaOptions{device, access, options.pacing});
+  surface = &Provide<MediaSurface, TextureSurface>(options.pacing);
 
   Provide<SystemInfo, LinuxSystemInfo>(window.RendererName(), window.OpenGlVersion());
   ProvideTelemetry(settings.telemetry);

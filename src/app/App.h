@@ -11,6 +11,7 @@ namespace tolm {
 
 class AudioDevice;
 class NetworkMonitor;
+class TextureSurface;
 
 /// The whole app: the engine with the desktop plugged in behind it, and its first scene loaded.
 class App {
@@ -30,6 +31,7 @@ class App {
   Controls& GetControls() { return *controls; }
   NetworkMonitor& Network() { return *network; }
   AudioDevice& Audio() { return *audio; }
+  TextureSurface& Film() { return *surface; }
 
  private:
   void ProvideServices(const Options& options, bool& restartWanted);
@@ -40,6 +42,7 @@ class App {
   Controls* controls = nullptr;
   NetworkMonitor* network = nullptr;
   AudioDevice* audio = nullptr;
+  TextureSurface* surface = nullptr;
   Clock::time_point frameStart = Clock::now();
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Settings.h"
+#include "desktop/media/MediaOptions.h"
 #include "desktop/window/Window.h"
 #include "platform/engine/io/Paths.h"
 
@@ -18,6 +19,7 @@ struct Options {
   Folders folders;
   Window::Options window;
   Settings settings;
+  Pacing pacing = Pacing::RealTime;  ///< Only a benchmark changes it.
 
   /// Empty when `--help` or `--version` has been answered. Throws `UsageError`.
   static std::optional<Options> Parse(int argc, const char* const* argv);

@@ -12,17 +12,17 @@
 #include "home/tile/CanvasTile.h"
 #include "player/VideoPlayerController.h"
 #include "shell/dialogs/ErrorSystem.h"
-#include "shell/fade/CameraFadeController.h"
+#include "shell/effects/CameraFadeController.h"
 #include "shell/flow/StateController.h"
 #include "shell/flow/TransitionController.h"
 #include "shell/input/TolmInput.h"
-#include "shell/sound/SFXController.h"
+#include "shell/effects/SFXController.h"
 
 namespace tolm {
 namespace {
 
 KavrinContentLoader& Loader() { return *KavrinContentLoader::Instance; }
-CameraFadeController& Fade() { return Camera::Main()->Owner().Require<CameraFadeController>(); }
+CameraFadeController& Fade() { return *CameraFadeController::OfMainCamera(); }
 
 void reportError(ErrorType type) { ErrorSystem::nextError = ErrorSystem::ErrorInfoHolder{type}; }
 
@@ -59,7 +59,9 @@ Routine HomeSceneController::StartUp() {
 
 void HomeSceneController::OnTileClicked(int id) {
   SceneObject& picture = CanvasBasedDetail::instance->detailImageForLerping->Owner();
-  SFXController::Play(&SFXController::Select, picture.transform.Position(), &picture);
+  if (const auto& sounds = SFXController::instance) {
+ sounds->PlayOneShot(sounds->Select, picture.transform.Position(), &picture);
+}
 
   if (const DisplayContentPtr film = Loader().getContentForId(id)) {
     const TextMap values{{"contentTitle", film->Title},

@@ -5,6 +5,9 @@
 
 #include "Driver.h"
 #include "desktop/audio/AudioDevice.h"
+#include "desktop/audio/Wave.h"
+#include "desktop/media/picture/TextureSurface.h"
+#include "platform/engine/io/Files.h"
 #include "desktop/net/NetworkMonitor.h"
 #include "desktop/pictures/Pictures.h"
 #include "platform/engine/core/Faults.h"
@@ -124,11 +127,12 @@ void Driver::Listen(Words& words) {
   const float seconds = words.Number();
   app.Audio().StartRecording();
   RunUntil([&] { return app.Audio().RecordedSeconds() >= seconds; }, seconds + kPatienceSeconds);
-  WriteWave(file, app.Audio().StopRecording(), 2, AudioDevice::kSampleRate);
+  ReplaceFile(file, EncodeWave(app.Audio().StopRecording(), 2, AudioDevice::kSampleRate));
 }
 
 void Driver::Report() {
   const Frames since = std::exchange(frames, {});
+  const TextureSurface::Counts film = app.Film().TakeCounts();
   const nlohmann::ordered_json report{
       {"state", Sight::State()},
       {"texts", sight.Texts()},
@@ -138,6 +142,8 @@ void Driver::Report() {
       {"frames", since.count},
       {"mean_frame_ms", since.count > 0 ? since.totalMs / since.count : 0},
       {"slowest_frame_ms", since.slowestMs},
+{"video_shown", film.shown},
+{"video_dropped", film.dropped},
   };
   fmt::print("{}\n", report.dump());
   std::fflush(stdout);

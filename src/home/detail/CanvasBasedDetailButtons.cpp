@@ -32,7 +32,7 @@ std::string QueueText(int place, int count) {
 
 NetworkState HowDownloadsTravel() {
   const auto reachability = StateController::InternetReachability();
-  if (reachability == NetworkReachability::ReachableViaLocalAreaNetwork) return NetworkState::WIFI;
+  if (reachability == NetworkReachability::ViaLocalAreaNetwork) return NetworkState::WIFI;
   if (Downloader::GetWiFiOnly()) return NetworkState::WAITING_FOR_WIFI;
   return reachability == NetworkReachability::NotReachable ? NetworkState::WAITING_FOR_NETWORK : NetworkState::DATA;
 }

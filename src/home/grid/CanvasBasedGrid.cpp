@@ -12,7 +12,7 @@
 #include "platform/ui/layout/GridLayout.h"
 #include "shell/input/TolmInput.h"
 #include "shell/selection/RaycasterSelector.h"
-#include "shell/sound/SFXController.h"
+#include "shell/effects/SFXController.h"
 
 namespace tolm {
 namespace {

@@ -1,6 +1,6 @@
 #include "home/settings/SettingsItemToggle.h"
 
-#include "shell/widgets/ToggleSelectableCustomButton.h"
+#include "shell/widgets/SelectableCustomButton.h"
 
 namespace tolm {
 

@@ -8,7 +8,7 @@
 #include "platform/engine/core/Log.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/pointer/EventSystem.h"
-#include "shell/sound/SFXController.h"
+#include "shell/effects/SFXController.h"
 
 namespace tolm {
 namespace {

@@ -79,9 +79,9 @@ void CanvasTile::PlaceOnCylinder() {
 }
 
 void CanvasTile::LeanTowardsCursor() {
-  const SceneObject* cursor = KavrinInputManager::instance ? KavrinInputManager::instance->Cursor() : nullptr;
+  const Transform* cursor = KavrinInputManager::instance ? KavrinInputManager::instance->Cursor() : nullptr;
   if (selectedShader && cursor) {
-    const Vector3 point = GetTransform().InverseTransformPoint(cursor->transform.Position());
+    const Vector3 point = GetTransform().InverseTransformPoint(cursor->Position());
     const Vector2 goal = glm::clamp(Vector2(-point.x / 0.5f, point.y / 0.25f), -1.0f, 1.0f);
     mRot = Lerp(mRot, goal, Time::Delta() * 5);
   }

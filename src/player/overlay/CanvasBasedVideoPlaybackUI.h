@@ -1,16 +1,100 @@
 #pragma once
 
-#include "shell/flow/StateController.h"
+#include <string>
+
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/canvas/RawImage.h"
+#include "platform/ui/controls/Slider.h"
+#include "platform/ui/text/Text.h"
 #include "shell/selection/ButtonSelectionMutex.h"
 
 namespace tolm {
 
-/// The controls over a film.
+class AndroidVideoPlayer;
+
+/// What is shown over a film: the pause panel with its seek slider, and the signs of buffering. It
+/// tells the player by events what the person asks for.
 class CanvasBasedVideoPlaybackUI : public ButtonSelectionMutex {
  public:
+  enum class VideoUIPausedState { Playing, TransitioningPausedToPlaying, Paused, TransitioningPlayingToPaused };
+
   static inline Ref<CanvasBasedVideoPlaybackUI> instance;
 
-  void OnBackPressed() { StateController::requestReloadHome(); }
+  Event<> UserPressedPauseEvent;
+  /// Raised as the panel starts to hide, and again 0.6 s later.
+  Event<> UserPressedResumeEvent;
+  /// With the position from 0 to 1, once the slider has rested for a moment.
+  Event<float> ScrubberReleasedEvent;
+  /// With whether the person asked for it.
+  Event<bool> BackMenuEvent;
+
+  // Scene values.
+  Ref<AndroidVideoPlayer> androidVideoPlayer;
+  Ref<Camera> mainCam;
+  Ref<Canvas> pauseCanvas;
+  Ref<CanvasGroup> pausedCanvasGroup;
+  Ref<Text> titleText;
+  Ref<Text> authorTxt;
+  Ref<Text> durationTxt;
+  Ref<Text> currentTimeTxt;
+  Ref<Canvas> bufferingCanvas;
+  Ref<RawImage> bigBufferingImage;
+  Ref<RawImage> miniBufferingImage;
+  Ref<Text> bufferingText;
+  Ref<SceneObject> qxlWaitingUi;
+  float scrollBarSteps = 30;
+  float uiDistance = 1.85f;
+
+  VideoUIPausedState pausedState = VideoUIPausedState::Playing;
+  bool isPrepared = false;  ///< The film has started.
+
+  bool IsPlaying() const { return pausedState == VideoUIPausedState::Playing; }
+
+  /// Closes the panel, or without one leaves the film.
+  void OnBackPressed();
+  void HandleTap(bool allowHide);
+  void BackToMenu(bool userInteraction) const { BackMenuEvent.Raise(userInteraction); }
+  void EnableDisableBuffering(bool showBuffering, bool showText);
+
+  /// Both in seconds.
+  void UpdateCurrentTime(float time, float duration) const;
+  void HandleScrubberSetValueWithoutChangingValueNormalized(float newValue) const;
+  /// True switches seeking off.
+  void EnableDisableSeeking(bool val) const { scrollBar->interactable = !val; }
+  Slider& GetScrollbar() const { return *scrollBar; }
+  static std::string formatTimeString(float seconds);
+
+  // For the scene to bind.
+  void OnRequestShowPausedUI() { Start(ShowPausedUI(false)); }
+  void OnRequestHidePausedUI() { Start(HidePausedUI()); }
+  void onPlayButtonClicked() { OnRequestHidePausedUI(); }
+  void RunBackToMenuEvent(bool userInteraction) const { BackToMenu(userInteraction); }
+  void HandleScrubberScrubbed(float val);
+
+ private:
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void OnFrame() override;
+
+  Routine ShowPausedUI(bool immediate);
+  Routine HidePausedUI();
+  void TweenPauseCanvas(bool showing);
+  void TweenPauseCanvasGroupAlpha(float val) const;
+  bool IsPausedOrPausing() const;
+  void ShowPlayersBuffering();
+  void KeepPlayerPaused();
+  void PlaceInFrontOfViewer() const;
+  void onError() { Start(ShowPausedUI(true)); }
+
+  Ref<Slider> scrollBar;
+  bool scrubbed = false;
+  float scrubTime = 0;
+  float lastNormalizedScrubTime = 0;
+  int pauseTweenID = 0;
+  int bufferingTweenID = 0;
+  float lastTimePaused = 0;  ///< Until then, a pause that is not urgent waits.
+  int updateCounter = 0;
 };
 
 }  // namespace tolm

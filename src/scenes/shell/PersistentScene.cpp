@@ -1,4 +1,10 @@
 #include "analytics/consent/CreskEventListener.h"
+#include "analytics/crash/BugsnagInit.h"
+#include "home/emoji/EmojiManager.h"
+#include "home/settings/SettingsManager.h"
+#include "platform/engine/core/Service.h"
+#include "platform/host/Deployment.h"
+#include "player/next_film/AutoQueueSettingsItem.h"
 #include "catalogue/downloads/ContentDownloader.h"
 #include "catalogue/downloads/DownloadStateCache.h"
 #include "catalogue/loader/KavrinContentLoader.h"
@@ -37,10 +43,25 @@ void AddSounds(Scene& scene) {
   sounds.BackgroundAudioMainMenu = music;
 }
 
+void AddCrashReporter(Scene& scene) {
+  const Deployment* deployment = Service<Deployment>::Find();
+  scene.Add("BugsnagInit").Add<BugsnagInit>().DaydreamApiKey = deployment ? deployment->bugsnagApiKey : "";
+}
+
+template <class Option>
+void BuildOption(SceneObject& object) {
+  object.name = object.Add<Option>().GetAnalyticsName();
+}
+
+void AddSettings(Scene& scene) {
+  scene.Add("SettingsManager").Add<SettingsManager>().SettingsScripts = {BuildOption<WifiSettingsItem>, BuildOption<AutoQueueSettingsItem>};
+}
+
 }  // namespace
 
 // Each of these top objects keeps itself across scenes.
 void BuildPersistentScene(Scene& scene) {
+  AddCrashReporter(scene);
   scene.Add("LanguageManager").Add<LanguageManager>();
   scene.Add("StateController").Add<StateController>();
   AddHeadsetRig(scene);
@@ -51,6 +72,8 @@ void BuildPersistentScene(Scene& scene) {
   scene.Add(DownloadPlugin::kReceiver).Add<ContentDownloader>();
   scene.Add("DownloadStateCache").Add<DownloadStateCache>();
   scene.Add("KavrinContentLoader").Add<KavrinContentLoader>();
+  scene.Add("EmojiManager").Add<EmojiManager>();
+  AddSettings(scene);
   scene.Add("CreskEventListener").Add<CreskEventListener>();
 }
 

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/graphics/Material.h"
+#include "platform/engine/scene/Messages.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/host/MediaPlayer.h"
+#include "player/bridge/PlaybackReports.h"
+
+namespace tolm {
+
+class AutoQueueController;
+class SimpleTimelineRunner;
+
+/// The bridge to the host's media player: it works the player, hears its messages, shows its frames
+/// as the sky and tells it where the head points. Before the player exists, and once it has been
+/// released, every control does nothing and every query answers 0.
+///
+/// Its code is in three files: control, messages, and the work of each frame.
+class JuxPlayer : public Component, public MessageReceiver {
+ public:
+  enum class PLAYER { LOCAL, STREAMING };
+  enum class AUDIO { STEREO, BINAURAL, AMBISONIC, EXTERNAL };
+  enum class FORMAT { STEREO_TOP_BOTTOM, STEREO_LEFT_RIGHT, MONO };
+  enum class VIDEO_PLAYER_STATE {
+    STATE_PREPARED = 0,
+    STATE_PLAYBACK_STARTED = 2,
+    STATE_PLAYBACK_PAUSED = 3,
+    STATE_PLAYBACK_RESUMED = 4,
+    STATE_PLAYBACK_ERROR = 5,
+    STATE_PLAYBACK_COMPLETE = 6,
+    STATE_PLAYBACK_STOPPED = 7,
+    STATE_BUFFER_STARTED = 8,
+    STATE_PREPARING = 10,
+    STATE_PLAYBACK_IDLE = 11,
+  };
+  using MediaSurfaceEventType = MediaSurface::EventType;
+
+  // Scene values; the first two may be empty.
+  Ref<SimpleTimelineRunner> timelineDirector;
+  Ref<AutoQueueController> autoQueue;
+  TexturePtr black;
+  MaterialPtr StereoOverUnderSkybox;
+  MaterialPtr StereoSideBySideSkybox;
+  MaterialPtr MonoSkybox;
+
+  PlaybackReports reports{*this};
+
+  // Before `Init`.
+  void SetPlayerType(PLAYER type) { PlayerType = type; }
+  void SetVideo(FORMAT format, std::string path);
+  void SetAudio(AUDIO type, std::vector<std::string> paths, int sampleRate);
+  /// The film starts a frame later.
+  void Init();
+
+  PLAYER GetPlayerType() const { return PlayerType; }
+  FORMAT GetVideoFormat() const { return VideoFormat; }
+  /// A text that it does not know means top and bottom.
+  static FORMAT GetVideoFormatFromString(const std::string& layoutText);
+  static AUDIO GetAudioTypeFromContent(const std::string& video, const std::vector<std::string>& audioPaths,
+                                       const std::string& embeddedType);
+
+  /// While the player buffers, this waits until it is ready.
+  void Play();
+  void Pause();
+  void SeekTo(int seconds, bool logSeekEvent);
+  void Restart();
+  void SetLooping(bool looping) const;
+  void Stop() const;
+  void Release();
+
+  bool isPlaying() const { return mediaPlayer && mediaPlayer->isPlaying(); }
+  /// Both in milliseconds.
+  float GetCurrentPosition() const;
+  float GetVideoDuration() const;
+
+  bool OnMessage(const std::string& method, const std::string& text) override;
+  void onVideoSizeChanged(int width, int height, int bitrate);
+
+ private:
+  void OnCreate() override;
+  void OnFrame() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+
+  Routine SetUp();
+  void initJNIPlayer();
+  void SetPaused(bool paused);
+
+  void onPlayerStateChangedMessage(const std::string& text);
+  void onPlayerVideoSizeChangedMessage(const std::string& text);
+  void onPlayerError(const std::string& text);
+  void OnPrepared(bool playWhenReady, bool wasBuffering);
+
+  void UpdateTexture();
+  void UpdateAudioAngle() const;
+  void UpdateTimeline();
+  static void IssuePluginEvent(MediaSurfaceEventType event);
+  static void SetOnSky(std::string_view property, float value);
+
+  struct VideoSize {
+    int width = 3840;
+    int height = 2160;
+    int bitrate = -1;
+  };
+
+  std::unique_ptr<MediaPlayer> mediaPlayer;
+  std::string VideoPath;
+  std::vector<std::string> AudioPaths;
+  int AudioSampleRate = 44100;
+  AUDIO AudioType = AUDIO::STEREO;
+  PLAYER PlayerType = PLAYER::LOCAL;
+  FORMAT VideoFormat = FORMAT::STEREO_TOP_BOTTOM;
+
+  VIDEO_PLAYER_STATE state = VIDEO_PLAYER_STATE::STATE_PLAYBACK_STOPPED;
+  bool playWhenDoneBuffering = false;
+  bool videoPaused = false;  ///< By the application's pause, not by the person.
+  bool videoPausedBeforeAppPause = false;
+  bool startedVideo = false;
+  bool playablesSetup = false;
+
+  TexturePtr nativeTexture;
+  VideoSize textureSize;
+  std::optional<VideoSize> resize;
+  bool needsFormatUpdated = false;
+};
+
+/// The names as the host and analytics know them.
+const char* NameOf(JuxPlayer::PLAYER type);
+const char* NameOf(JuxPlayer::AUDIO type);
+const char* NameOf(JuxPlayer::FORMAT format);
+
+}  // namespace tolm

@@ -1,0 +1,71 @@
+#include <utility>
+
+#include "platform/engine/core/Service.h"
+#include "platform/engine/graphics/Camera.h"
+#include "platform/engine/input/Headset.h"
+#include "player/VideoPlayerController.h"
+#include "player/bridge/JuxPlayer.h"
+#include "player/next_film/AutoQueueController.h"
+#include "player/overlay/CanvasBasedVideoPlaybackUI.h"
+#include "shell/helpers/Global.h"
+
+namespace tolm {
+
+void JuxPlayer::OnFrame() {
+  try {
+    UpdateTexture();
+    UpdateAudioAngle();
+    reports.CheckProgress();
+  } catch (const std::exception&) {
+    // The next frame tries again, and a log line for each would drown everything else.
+  }
+  UpdateTimeline();
+}
+
+void JuxPlayer::UpdateTexture() {
+  if (std::exchange(needsFormatUpdated, false)) {
+    const MaterialPtr& layout = VideoFormat == FORMAT::STEREO_TOP_BOTTOM   ? StereoOverUnderSkybox
+                                : VideoFormat == FORMAT::STEREO_LEFT_RIGHT ? StereoSideBySideSkybox
+                                                                           : MonoSkybox;
+    Sky::Set(layout->Copy());
+    SetOnSky("_Exposure", 0);
+  }
+
+  MediaSurface& plugin = Service<MediaSurface>::Get();
+  if (const auto size = std::exchange(resize, std::nullopt)) {
+    textureSize = *size;
+    plugin.SetTextureParms(size->width, size->height);
+    reports.StreamUpdate(size->width, size->height, size->bitrate);
+  }
+  if (!nativeTexture) return;
+  nativeTexture = plugin.GetNativeTexture();
+  Sky::Get()->SetMainTexture(nativeTexture);
+  IssuePluginEvent(MediaSurfaceEventType::Update);
+}
+
+void JuxPlayer::UpdateAudioAngle() const {
+  if (AudioType == AUDIO::STEREO || !mediaPlayer) return;
+  const Vector3 eulerAngles = glm::radians(EulerAngles(Headset::HeadRotation()) - Global::vrOffset);
+  mediaPlayer->setAudioAngle(-eulerAngles.y, eulerAngles.x);
+}
+
+void JuxPlayer::UpdateTimeline() {
+  if (!autoQueue) return;
+  const double time = CanvasBasedVideoPlaybackUI::instance->IsPlaying() ? GetCurrentPosition() / 1000 : -1;
+  if (time > 0 && !std::exchange(playablesSetup, true)) {
+    autoQueue->SetTimes(VideoPlayerController::data->creditStartTime, GetVideoDuration() / 1000);
+  }
+  if (!timelineDirector) return;
+  if (!timelineDirector->autoUpdateTime) timelineDirector->time = time;
+  timelineDirector->Evaluate();
+}
+
+void JuxPlayer::IssuePluginEvent(MediaSurfaceEventType event) {
+  Service<MediaSurface>::Get().IssuePluginEvent(static_cast<int>(event));
+}
+
+void JuxPlayer::SetOnSky(std::string_view property, float value) {
+  if (Sky::Get()) Sky::Get()->SetFloat(property, value);
+}
+
+}  // namespace tolm

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/ui/canvas/RawImage.h"
+
+namespace tolm {
+
+class CanvasTile;
+
+/// The panel of the next-film offer. It fills the scene's grid, shows it while its own object is
+/// active, and runs the ring on the first tile.
+class AutoQueue : public Component {
+ public:
+  Ref<SceneObject> transformToRecenter;
+  Ref<RawImage> cancelImg;
+  Event<int> OnButtonClicked;
+
+  bool shouldWork() const { return !suggestedIds.empty(); }
+
+  void Setup(std::vector<int> arr);
+  /// The countdown's start and end on the timeline.
+  void SetTimes(double startTime, double endTime);
+  void UpdateTime(double time) const;
+  /// From 1 at the start of the countdown to 0 at its end.
+  float GetCreditsPercentage(double time) const;
+  void Recenter() const;
+  void OnTileClicked(int contentId) const { OnButtonClicked.Raise(contentId); }
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnFrame() override;
+  void HandleCreateGrid() const;
+  void UpdateSpinner(float value) const;
+  /// Null until the first slot has its tile.
+  static CanvasTile* suggestedTile();
+
+  std::vector<int> suggestedIds;
+  float creditStartTime = 0;
+  float videoDuration = 0;
+};
+
+}  // namespace tolm

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "shell/widgets/CanvasBasedButtonHandler.h"
+
+namespace tolm {
+
+/// Freezes the hover of the slider and of the play button while the slider is dragged.
+class ScrollBarSelectHandler : public Component, public BeginDragHandler, public EndDragHandler {
+ public:
+  Ref<CanvasBasedButtonHandler> playButton;
+  bool isDragging = false;
+
+  void OnBeginDrag(PointerEvent&) override { SetDragging(true); }
+
+  void OnEndDrag(PointerEvent& event) override {
+    SetDragging(false);
+    // The pointer's exit was ignored if it came during the drag.
+    if (!event.entered || !event.entered->IsWithin(Owner())) thisButton->HandleCellDeselected();
+  }
+
+ private:
+  void OnFirstFrame() override { thisButton = Owner().Require<CanvasBasedButtonHandler>(); }
+
+  void SetDragging(bool dragging) { isDragging = playButton->blockSelections = thisButton->blockSelections = dragging; }
+
+  Ref<CanvasBasedButtonHandler> thisButton;
+};
+
+}  // namespace tolm
