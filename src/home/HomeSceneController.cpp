@@ -13,10 +13,10 @@
 #include "player/VideoPlayerController.h"
 #include "shell/dialogs/ErrorSystem.h"
 #include "shell/effects/CameraFadeController.h"
+#include "shell/effects/SFXController.h"
 #include "shell/flow/StateController.h"
 #include "shell/flow/TransitionController.h"
 #include "shell/input/TolmInput.h"
-#include "shell/effects/SFXController.h"
 
 namespace tolm {
 namespace {
@@ -45,7 +45,8 @@ Routine HomeSceneController::StartUp() {
   }
   // Before the wait: the offline dialog can be answered while the grid is still starting, and
   // without a handler its button would restart the app.
-  ErrorSystem::ErrorBackToMenuSelectedHandler.Subscribe(this, &HomeSceneController::BackToMenuFromInternet);
+  ErrorSystem::ErrorBackToMenuSelectedHandler.Subscribe(
+      this, &HomeSceneController::BackToMenuFromInternet);
   StateController::instance->SetState(StateController::eState::HOME);
 
   while (!CanvasBasedGrid::Instance->CompletedStartup) co_await NextFrame();
@@ -60,8 +61,8 @@ Routine HomeSceneController::StartUp() {
 void HomeSceneController::OnTileClicked(int id) {
   SceneObject& picture = CanvasBasedDetail::instance->detailImageForLerping->Owner();
   if (const auto& sounds = SFXController::instance) {
- sounds->PlayOneShot(sounds->Select, picture.transform.Position(), &picture);
-}
+    sounds->PlayOneShot(sounds->Select, picture.transform.Position(), &picture);
+  }
 
   if (const DisplayContentPtr film = Loader().getContentForId(id)) {
     const TextMap values{{"contentTitle", film->Title},
@@ -128,7 +129,8 @@ void HomeSceneController::OnDownloadFailed(int /*contentId*/, const std::string&
 }
 
 void HomeSceneController::BackToMenuFromInternet() {
-  if (Loader().GetContentLoadingType() != LoadingType::LOCAL_ONLY) StateController::instance->reset();
+  if (Loader().GetContentLoadingType() != LoadingType::LOCAL_ONLY)
+    StateController::instance->reset();
 }
 
 void HomeSceneController::OnTap() { CanvasTile::ClickSelectedTile(); }
@@ -139,7 +141,8 @@ Routine HomeSceneController::LaunchVideoPlayerAfterStreamingDownload(int id, int
     Loader().PrepareStreaming(id);
   }
   streamingDownloadWaiting = true;
-  while (streamingDownloadWaiting && !ContentDownloader::IsStreamingAudioDownloaded(id)) co_await Seconds(1);
+  while (streamingDownloadWaiting && !ContentDownloader::IsStreamingAudioDownloaded(id))
+    co_await Seconds(1);
 
   if (std::exchange(streamingDownloadWaiting, false)) {
     RequestLaunchVideoPlayer(id, categoryId);

@@ -53,14 +53,18 @@ Routine AndroidVideoPlayer::WaitForAudio() {
 
 void AndroidVideoPlayer::OnStreamReady(int filmId) { DownloadComplete |= filmId == data->id; }
 
-std::vector<std::string> AndroidVideoPlayer::GetAudio(int id) { return KavrinContentLoader::Instance->GetAudio(0, id); }
+std::vector<std::string> AndroidVideoPlayer::GetAudio(int id) {
+  return KavrinContentLoader::Instance->GetAudio(0, id);
+}
 
 void AndroidVideoPlayer::SetupPlayer() const {
   KavrinContentLoader& loader = *KavrinContentLoader::Instance;
   const std::vector<std::string> audio = GetAudio(contentId);
   Player->SetPlayerType(videoIsStreaming ? JuxPlayer::PLAYER::STREAMING : JuxPlayer::PLAYER::LOCAL);
   Player->SetVideo(JuxPlayer::GetVideoFormatFromString(loader.GetVideoFormat(0, contentId)), video);
-  Player->SetAudio(JuxPlayer::GetAudioTypeFromContent(video, audio, loader.GetEmbeddedAudioType(0, contentId)), audio, kSampleRate);
+  Player->SetAudio(
+      JuxPlayer::GetAudioTypeFromContent(video, audio, loader.GetEmbeddedAudioType(0, contentId)),
+      audio, kSampleRate);
   Player->Init();
 }
 
@@ -81,7 +85,9 @@ void AndroidVideoPlayer::Pause() {
   Player->Pause();
 }
 
-void AndroidVideoPlayer::JumpToTime(float seconds) { Player->SeekTo(static_cast<int>(seconds), true); }
+void AndroidVideoPlayer::JumpToTime(float seconds) {
+  Player->SeekTo(static_cast<int>(seconds), true);
+}
 
 Routine AndroidVideoPlayer::Stop() {
   co_await VideoPlayerController::Stop();
@@ -95,7 +101,9 @@ void AndroidVideoPlayer::OnVideoCompleted() const {
 }
 
 void AndroidVideoPlayer::OnVideoBuffering() { Overlay().EnableDisableBuffering(true, false); }
-void AndroidVideoPlayer::OnVideoBufferingCompleted() { Overlay().EnableDisableBuffering(false, false); }
+void AndroidVideoPlayer::OnVideoBufferingCompleted() {
+  Overlay().EnableDisableBuffering(false, false);
+}
 
 void AndroidVideoPlayer::OnVideoError(MEDIAPLAYER_ERROR, MEDIAPLAYER_ERROR, ErrorType type) {
   ErrorSystem::ReportError(type);

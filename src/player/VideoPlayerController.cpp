@@ -25,8 +25,9 @@ void Controller::InitVideo(int id, bool suggested) {
 void Controller::ResetVideoAlignment(const std::string& layoutText) {
   using enum VideoAlignment;
   const std::map<std::string, VideoAlignment> layouts{
-      {"stereo_left_right", STEREO_LR},     {"stereo_top_bottom", STEREO_TB}, {"mono_left_only", MONO_LEFT_ONLY},
-      {"mono_right_only", MONO_RIGHT_ONLY}, {"mono_top_only", MONO_TOP_ONLY}, {"mono_bottom_only", MONO_BOTTOM_ONLY}};
+      {"stereo_left_right", STEREO_LR},   {"stereo_top_bottom", STEREO_TB},
+      {"mono_left_only", MONO_LEFT_ONLY}, {"mono_right_only", MONO_RIGHT_ONLY},
+      {"mono_top_only", MONO_TOP_ONLY},   {"mono_bottom_only", MONO_BOTTOM_ONLY}};
   videoAlignment = layouts.contains(layoutText) ? layouts.at(layoutText) : MONO;
 }
 
@@ -36,7 +37,8 @@ void Controller::SetTimeInSeconds(float seconds) {
 
 void Controller::UpdateScrollUI() {
   if (Duration == 0) return;
-  CanvasBasedVideoPlaybackUI::instance->HandleScrubberSetValueWithoutChangingValueNormalized(LastRenderTime / Duration);
+  CanvasBasedVideoPlaybackUI::instance->HandleScrubberSetValueWithoutChangingValueNormalized(
+      LastRenderTime / Duration);
 }
 
 void Controller::OnCreate() {

@@ -44,13 +44,15 @@ Routine VideoSceneController::StartUp() {
 
 void VideoSceneController::SetupAutoQueue() {
   AutoQueueController& offer = *autoQueueController;
-  ids = GetNextVideosFromCategory(VideoPlayerController::contentId, GetCurrentCategoryData(), offer.videoDisplayCount);
+  ids = GetNextVideosFromCategory(VideoPlayerController::contentId, GetCurrentCategoryData(),
+                                  offer.videoDisplayCount);
   if (ids.empty() || !VideoPlayerController::data) {
     offer.DestroyFeature();
     return;
   }
   if (offer.autoQueueUI) {
-    offer.autoQueueUI->OnButtonClicked.Subscribe(this, &VideoSceneController::OnVideoSuggestedClicked);
+    offer.autoQueueUI->OnButtonClicked.Subscribe(this,
+                                                 &VideoSceneController::OnVideoSuggestedClicked);
   }
   offer.OnUITimeout.Subscribe(this, &VideoSceneController::OnAutoQueueUINonInteraction);
   offer.OnOpen.Subscribe(this, &VideoSceneController::onAutoQueueOpened);
@@ -74,7 +76,8 @@ void VideoSceneController::HandleTapNotSelected(bool allowHide) const {
 }
 
 bool VideoSceneController::IsAutoQueueActive() const {
-  return autoQueueController && autoQueueController->autoQueueUI && autoQueueController->autoQueueUI->Owner().ActiveSelf();
+  return autoQueueController && autoQueueController->autoQueueUI &&
+         autoQueueController->autoQueueUI->Owner().ActiveSelf();
 }
 
 void VideoSceneController::OnBackPressed(bool userInteraction) {
@@ -118,7 +121,9 @@ void VideoSceneController::TryPlayNextVideo(int nextVideoId) {
   }
 }
 
-void VideoSceneController::onAutoQueueOpened() const { Reports().OfferEvent("autoQueueUIStarted", FirstOffered()); }
+void VideoSceneController::onAutoQueueOpened() const {
+  Reports().OfferEvent("autoQueueUIStarted", FirstOffered());
+}
 
 void VideoSceneController::OnVideoSuggestedClicked(int id) {
   autoQueueEvent = true;
@@ -157,7 +162,8 @@ void VideoSceneController::OnFadeCompleteVideoPlayerLaunch() {
 
 Routine VideoSceneController::LaunchVideoPlayerAfterStreamingDownload(int id) {
   streamingDownloadWaiting = true;
-  while (streamingDownloadWaiting && !ContentDownloader::IsStreamingAudioDownloaded(id)) co_await Seconds(1);
+  while (streamingDownloadWaiting && !ContentDownloader::IsStreamingAudioDownloaded(id))
+    co_await Seconds(1);
 
   if (std::exchange(streamingDownloadWaiting, false)) {
     RequestLaunchVideoPlayer(id, CanvasBasedGrid::kNoCategory);

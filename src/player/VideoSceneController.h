@@ -22,7 +22,8 @@ class VideoSceneController : public Component {
 
   /// The first film after `currentId` that can be played now, or -1.
   static int GetNextVideoId(int currentId, const std::vector<int>& categoryList);
-  static std::vector<int> GetNextVideosFromCategory(int id, const std::vector<int>& categoryList, int desiredCount);
+  static std::vector<int> GetNextVideosFromCategory(int id, const std::vector<int>& categoryList,
+                                                    int desiredCount);
   /// A category of -1 means the one that the film was started from.
   static std::vector<int> GetNextVideosFromCategory(int id, int category, int size);
   static std::vector<int> GetCurrentCategoryData();

@@ -14,6 +14,8 @@ inline const Color kShadow{0, 0, 0, 0.55f};
 inline const Color kText{1, 1, 1, 1};
 inline const Color kSecondaryText{0.68f, 0.72f, 0.79f, 1};
 
+inline constexpr float kCanvasDistance = 1.75f;
+
 inline constexpr float kDisplaySize = 0.15f;
 inline constexpr float kTitleSize = 0.1f;
 inline constexpr float kBodySize = 0.07f;

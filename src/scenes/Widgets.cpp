@@ -2,6 +2,7 @@
 
 #include "platform/engine/core/Time.h"
 #include "platform/ui/layout/RowLayout.h"
+#include "shell/selection/RaycasterSelector.h"
 
 namespace tolm {
 namespace {
@@ -30,6 +31,13 @@ Canvas& MakeCanvas(SceneObject& object, Vector2 size) {
   RectTransform::Of(object).SetSize(size);
   Canvas& canvas = object.Add<Canvas>();
   object.Add<PointerRaycaster>();
+  return canvas;
+}
+
+Canvas& MakeMenuCanvas(SceneObject& object, Vector3 position, Vector2 size) {
+  Canvas& canvas = MakeCanvas(object, size);
+  object.Add<RaycasterSelector>().disableOnError = true;
+  object.transform.SetLocalPosition(position);
   return canvas;
 }
 
@@ -67,6 +75,26 @@ Text& AddLabel(SceneObject& parent, std::string name, Box box, const LabelStyle&
   text.verticalAlign = style.verticalAlign;
   text.overflow = style.overflow;
   return text;
+}
+
+Text& AddCaption(SceneObject& parent, const std::string& key, Box box, const LabelStyle& style) {
+  Text& text = AddLabel(parent, key, box, style);
+  text.SetText(LanguageManager::GetString(key));
+  return text;
+}
+
+SceneObject& AddRow(SceneObject& parent, std::string name, Box box, float spacing) {
+  auto& layout = AddBox(parent, std::move(name), box).Add<RowLayout>();
+  layout.alignment = {0, 0.5f};
+  layout.spacing = spacing;
+  return layout.Owner();
+}
+
+Image& AddRing(SceneObject& parent, std::string name, Vector2 center, float diameter) {
+  Image& ring = AddShape(parent, std::move(name), {center, Vector2(diameter)}, Global::tolmColor,
+                         {.cornerRadius = Theme::kRound, .strokeWidth = diameter / 10});
+  ring.fill = Fill::Radial;
+  return ring;
 }
 
 Image& AddIcon(SceneObject& parent, std::string_view icon, Vector2 center, float size,
@@ -110,9 +138,8 @@ void Spinner::OnFrame() {
 }
 
 Image& AddSpinner(SceneObject& parent, Vector2 center, float diameter) {
-  Image& arc = AddShape(parent, "spinner", {center, Vector2(diameter)}, Theme::kText,
-                        {.cornerRadius = Theme::kRound, .strokeWidth = diameter / 10});
-  arc.fill = Fill::Radial;
+  Image& arc = AddRing(parent, "spinner", center, diameter);
+  arc.color = Theme::kText;
   arc.fillAmount = 0.72f;
   arc.Owner().Add<Spinner>();
   return arc;

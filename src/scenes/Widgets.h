@@ -8,6 +8,8 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/text/Text.h"
 #include "scenes/Theme.h"
+#include "shell/text/LanguageManager.h"
+#include "shell/widgets/SelectableCustomButton.h"
 
 // The pieces from which scenes are put together. Each function adds one child to `parent`.
 
@@ -23,6 +25,9 @@ SceneObject& AddBox(SceneObject& parent, std::string name, Box box);
 
 /// Makes `object` a canvas that the pointer can hit.
 Canvas& MakeCanvas(SceneObject& object, Vector2 size);
+
+/// The same at `position`, for a canvas that takes no input while a dialog is up.
+Canvas& MakeMenuCanvas(SceneObject& object, Vector3 position, Vector2 size = {});
 
 /// A plain shape that the pointer passes through.
 Image& AddShape(SceneObject& parent, std::string name, Box box, Color color, Shape shape = {});
@@ -40,6 +45,15 @@ struct LabelStyle {
   TextOverflow overflow = TextOverflow::Ellipsis;
 };
 Text& AddLabel(SceneObject& parent, std::string name, Box box, const LabelStyle& style = {});
+/// A label with the text of that key in the person's language.
+Text& AddCaption(SceneObject& parent, const std::string& key, Box box,
+                 const LabelStyle& style = {});
+
+/// Lines its children up from the left.
+SceneObject& AddRow(SceneObject& parent, std::string name, Box box, float spacing);
+
+/// A ring in the accent colour that shows its `fillAmount`, clockwise from the top.
+Image& AddRing(SceneObject& parent, std::string name, Vector2 center, float diameter);
 
 /// "icons/<icon>.svg" of the assets, which are white so that they can be tinted.
 Image& AddIcon(SceneObject& parent, std::string_view icon, Vector2 center, float size,
@@ -61,6 +75,27 @@ ButtonParts AddTextButton(SceneObject& parent, std::string name, Box box,
 /// A disc with an icon.
 ButtonParts AddIconButton(SceneObject& parent, std::string name, Vector2 center, float diameter,
                           std::string_view icon);
+
+/// Has the button tint its label and icon when it is pointed at, and sound when it is clicked.
+template <class Hover = SelectableCustomButton>
+Hover& AddHover(const ButtonParts& parts) {
+  auto& hover = parts.object.Add<Hover>();
+  hover.ignorableGraphics = {parts.plate};
+  parts.button.onClick.Bind(&hover, &SelectableCustomButton::PlayClickSound);
+  return hover;
+}
+
+/// Offers what the pointer does on its object as events, for the scene to bind.
+class PointerRelay : public Component, public HoverHandler, public PointerDownHandler {
+ public:
+  SceneEvent<> onEnter;
+  SceneEvent<> onExit;
+  SceneEvent<> onPress;
+
+  void HandleCellSelected() override { onEnter.Raise(); }
+  void HandleCellDeselected() override { onExit.Raise(); }
+  void OnPointerDown(PointerEvent&) override { onPress.Raise(); }
+};
 
 /// Makes its object turn, as the sign of a wait.
 class Spinner : public Component {

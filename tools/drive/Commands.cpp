@@ -7,11 +7,11 @@
 #include "desktop/audio/AudioDevice.h"
 #include "desktop/audio/Wave.h"
 #include "desktop/media/picture/TextureSurface.h"
-#include "platform/engine/io/Files.h"
 #include "desktop/net/NetworkMonitor.h"
 #include "desktop/pictures/Pictures.h"
 #include "platform/engine/core/Faults.h"
 #include "platform/engine/core/Time.h"
+#include "platform/engine/io/Files.h"
 #include "shell/flow/StateController.h"
 
 namespace tolm {
@@ -142,8 +142,8 @@ void Driver::Report() {
       {"frames", since.count},
       {"mean_frame_ms", since.count > 0 ? since.totalMs / since.count : 0},
       {"slowest_frame_ms", since.slowestMs},
-{"video_shown", film.shown},
-{"video_dropped", film.dropped},
+      {"video_shown", film.shown},
+      {"video_dropped", film.dropped},
   };
   fmt::print("{}\n", report.dump());
   std::fflush(stdout);

@@ -17,7 +17,8 @@ int SheetOf(const std::string& key) {
   const bool isFlag = first >= 0x1F1E6 && first <= 0x1F1FF;
   if (isFlag || first == 0xA9 || first == 0xAE || first == 0x1F004 || first == 0x1F0CF) return 0;
   if (first <= 0xFFFF) return 13;
-  if (std::isalpha(key[3])) return first < 0x1F400 ? 1 : first < 0x1F600 ? 2 : first < 0x1F900 ? 3 : 4;
+  if (std::isalpha(key[3]))
+    return first < 0x1F400 ? 1 : first < 0x1F600 ? 2 : first < 0x1F900 ? 3 : 4;
   if (std::isalpha(key[4])) return first < 0x1F600 ? 5 : 6;
 
   int sheet = 7;
@@ -25,8 +26,8 @@ int SheetOf(const std::string& key) {
   return sheet;
 }
 
-/// Reads a line such as "1F44B 1F3FB ; fully-qualified # 👋🏻 E1.0 waving hand". Empty for a line
-/// that gives no sprite.
+/// Reads a line such as "1F44B 1F3FB ; fully-qualified # 👋🏻 E1.0 waving hand". Empty for a
+/// line that gives no sprite.
 std::string KeyOf(const std::string& line) {
   if (line.empty() || line[0] == '#') return "";
   std::istringstream words(line);

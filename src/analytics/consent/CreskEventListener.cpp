@@ -22,7 +22,8 @@ bool UsesProductionCatalogue() {
   const Deployment* deployment = Service<Deployment>::Find();
   if (!deployment || !deployment->environments.contains(CMSInterface::RELEASE)) return false;
   const std::string& domain = deployment->environments.at(CMSInterface::RELEASE).domain;
-  return !domain.empty() && KavrinContentLoader::Instance->GetLoadingUrl().find(domain) != std::string::npos;
+  return !domain.empty() &&
+         KavrinContentLoader::Instance->GetLoadingUrl().find(domain) != std::string::npos;
 }
 
 }  // namespace
@@ -32,8 +33,10 @@ void CreskEventListener::OnCreate() { BecomeSingleton(instance, *this); }
 Routine CreskEventListener::StartUp() {
   co_await InitCresk();
   CreskBugsnagService::instance().Init();
-  DownloaderGlobals::Del_OnDownloadFailed.Subscribe(this, &CreskEventListener::ContentDownloadFailed);
-  DownloaderGlobals::Del_OnContentStateChanged.Subscribe(this, &CreskEventListener::ContentDownloadEvent);
+  DownloaderGlobals::Del_OnDownloadFailed.Subscribe(this,
+                                                    &CreskEventListener::ContentDownloadFailed);
+  DownloaderGlobals::Del_OnContentStateChanged.Subscribe(this,
+                                                         &CreskEventListener::ContentDownloadEvent);
   StateController::OnStateChanged.Subscribe(this, &CreskEventListener::OnStateChanged);
 }
 
@@ -51,8 +54,10 @@ Routine CreskEventListener::InitCresk() {
 
 bool CreskEventListener::MaybeShowUserConsentDialog() {
   if (!waitForUserConsent) return false;
-  ErrorSystem::ErrorAnalyticsClickedYesHandler.Subscribe(this, &CreskEventListener::OnUserConsentGranted);
-  ErrorSystem::ErrorAnalyticsClickedNoHandler.Subscribe(this, &CreskEventListener::OnUserConsentDenied);
+  ErrorSystem::ErrorAnalyticsClickedYesHandler.Subscribe(this,
+                                                         &CreskEventListener::OnUserConsentGranted);
+  ErrorSystem::ErrorAnalyticsClickedNoHandler.Subscribe(this,
+                                                        &CreskEventListener::OnUserConsentDenied);
   ErrorSystem::ReportError(ErrorType::AnalyticsUserConsent);
   return true;
 }
@@ -68,7 +73,8 @@ void CreskEventListener::OnUserConsent(bool granted) {
 void CreskEventListener::ContinueInit(bool enableAnalytics) {
   const bool enabled = enableAnalytics && AnalyticsUserConsentUtil::GetLocationWasValidated();
   CreskSettings::SetDisableAll(!enabled);
-  if (auto* firebase = Service<FirebaseAnalytics>::Find()) firebase->SetAnalyticsCollectionEnabled(enabled);
+  if (auto* firebase = Service<FirebaseAnalytics>::Find())
+    firebase->SetAnalyticsCollectionEnabled(enabled);
   Log::Info(fmt::format("Analytics is {}", enabled ? "Enabled" : "Disabled"));
   Start(StartAnalyticsDelayed());
 }

@@ -56,15 +56,19 @@ const char* ScreenName(State state) {
 void CreskEventListener::OnStateChanged(State state) {
   if (std::exchange(prevState, state) == state) return;
   TextMap values;
-  if (state == State::ERROR_CONTROLLER) values["errorType"] = ToString(ErrorSystem::activeErrorType);
-  if (const auto film = state == State::CONTENT_DETAIL ? FindFilm(CanvasBasedGrid::lastSelectedVideoData) : nullptr) {
+  if (state == State::ERROR_CONTROLLER)
+    values["errorType"] = ToString(ErrorSystem::activeErrorType);
+  if (const auto film = state == State::CONTENT_DETAIL
+                            ? FindFilm(CanvasBasedGrid::lastSelectedVideoData)
+                            : nullptr) {
     values = {{"contentStrId", film->GetTrackingId()}, {"contentTitle", film->Title}};
     AddWhereItIs(*film, values);
   }
   CreskAPI::analytics().LogScreen(ScreenName(state), values);
 }
 
-void CreskEventListener::ContentDownloadEvent(int contentId, DownloaderGlobals::DownloadState contentState) {
+void CreskEventListener::ContentDownloadEvent(int contentId,
+                                              DownloaderGlobals::DownloadState contentState) {
   if (ContentDownloader::IsStreamingDownloadInQueue(contentId)) return;
   const DisplayContentPtr film = FindFilm(contentId);
   const std::string id = film ? film->GetTrackingId() : kUnknown;
@@ -82,14 +86,18 @@ void CreskEventListener::ContentDownloadEvent(int contentId, DownloaderGlobals::
 
 void CreskEventListener::ContentDownloadFailed(int contentId, const std::string& error) {
   const bool wasForStream = ContentDownloader::IsStreamingDownloadInQueue(contentId);
-  TextMap values{{"contentType", "video"}, {"contentTitle", kUnknown}, {"contentStrId", kUnknown},
-                 {"contentState", kUnknown}, {"contentLocation", kUnknown}};
+  TextMap values{{"contentType", "video"},
+                 {"contentTitle", kUnknown},
+                 {"contentStrId", kUnknown},
+                 {"contentState", kUnknown},
+                 {"contentLocation", kUnknown}};
   if (const DisplayContentPtr film = FindFilm(contentId)) {
     values["contentTitle"] = film->Title;
     values["contentStrId"] = film->str_id;
     AddWhereItIs(*film, values);
   }
-  CreskAPI::analytics().AppError(wasForStream ? "streamDownloadFailed" : "downloadError", error, values);
+  CreskAPI::analytics().AppError(wasForStream ? "streamDownloadFailed" : "downloadError", error,
+                                 values);
 }
 
 }  // namespace tolm

@@ -7,7 +7,9 @@
 
 namespace tolm {
 
-void CanvasCategories::OnCreate() { Start(PopulateCategories(KavrinContentLoader::Instance->GetCategories())); }
+void CanvasCategories::OnCreate() {
+  Start(PopulateCategories(KavrinContentLoader::Instance->GetCategories()));
+}
 
 Routine CanvasCategories::PopulateCategories(CategoriesPtr categories) {
   for (SceneObject* child : Owner().Children()) child->Destroy();
@@ -47,6 +49,8 @@ void CanvasCategories::FollowFlags() const {
   Owner().GetInParents<RaycasterSelector>()->GetActiveRaycaster()->SetEnabled(visible);
 }
 
-void CanvasCategories::ChangeVisibility(bool visible) const { Owner().GetInParents<Canvas>()->SetEnabled(visible); }
+void CanvasCategories::ChangeVisibility(bool visible) const {
+  Owner().GetInParents<Canvas>()->SetEnabled(visible);
+}
 
 }  // namespace tolm

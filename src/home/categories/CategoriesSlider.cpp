@@ -4,7 +4,9 @@
 
 namespace tolm {
 
-void CategoriesSlider::OnEnable() { CanvasBasedGrid::OnCategoryClicked.Subscribe(this, &CategoriesSlider::OnCategory); }
+void CategoriesSlider::OnEnable() {
+  CanvasBasedGrid::OnCategoryClicked.Subscribe(this, &CategoriesSlider::OnCategory);
+}
 
 void CategoriesSlider::OnDisable() { CanvasBasedGrid::OnCategoryClicked.Unsubscribe(this); }
 

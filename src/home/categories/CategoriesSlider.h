@@ -10,7 +10,9 @@ class CategoriesSlider : public Component {
   /// Its origin must lie where that of the underline's parent does.
   Ref<CanvasCategories> categoryTransform;
 
-  void OnCategory(int categoryId) { SlideTo(categoryTransform->GetTransformForCategoryId(categoryId)); }
+  void OnCategory(int categoryId) {
+    SlideTo(categoryTransform->GetTransformForCategoryId(categoryId));
+  }
   /// Null leaves the underline where it is.
   void SlideTo(RectTransform* rectTrans) { child = rectTrans; }
 

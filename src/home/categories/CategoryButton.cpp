@@ -37,7 +37,9 @@ void CategoryButton::OnCategory(int val) {
   text->color = isActive ? activatedColor : deselectedColor;
 }
 
-void CategoryButton::LoadCategory(bool /*animate*/) const { HomeSceneController::instance->RequestOpenCategory(id); }
+void CategoryButton::LoadCategory(bool /*animate*/) const {
+  HomeSceneController::instance->RequestOpenCategory(id);
+}
 
 void CategoryButton::OnPointerEnter(PointerEvent&) {
   if (!isActive) text->color = selectedColor;

@@ -15,7 +15,8 @@ void ButtonInfo::Populate(Button& button) const {
   button.onClick.Clear();
   button.onClick.Subscribe([this] { clickEvent.Raise(); });
   if (auto* label = button.Owner().GetInChildren<Text>()) label->SetText(text);
-  if (const auto* animator = button.Owner().Get<ButtonAnimator>()) animator->SetController(animatorController);
+  if (const auto* animator = button.Owner().Get<ButtonAnimator>())
+    animator->SetController(animatorController);
 }
 
 }  // namespace tolm

@@ -19,8 +19,9 @@ namespace tolm {
 using Page = CanvasBasedDetail;
 
 void Page::OnCreate() {
-  for (ButtonInfo* look : {&playButtonHolder, &deleteButtonHolder, &streamButtonHolder, &cancelStreamButtonHolder,
-                           &downloadButtonHolder, &cancelButtonHolder, &updateButtonHolder}) {
+  for (ButtonInfo* look :
+       {&playButtonHolder, &deleteButtonHolder, &streamButtonHolder, &cancelStreamButtonHolder,
+        &downloadButtonHolder, &cancelButtonHolder, &updateButtonHolder}) {
     look->Setup();
   }
   queuedDownloadText->Owner().SetActive(false);
@@ -68,8 +69,11 @@ void Page::SetCurrent(int content, bool calledFromUpdate) {
 }
 
 void Page::BuildAnalyticsProperties() {
-  creskProps = {{"contentTitle", data->Title}, {"contentStrId", data->str_id}, {"contentIntId", std::to_string(data->id)}};
-  const std::vector<int> versions = KavrinContentLoader::Instance->getLocalContentVersionInfo(data->id);
+  creskProps = {{"contentTitle", data->Title},
+                {"contentStrId", data->str_id},
+                {"contentIntId", std::to_string(data->id)}};
+  const std::vector<int> versions =
+      KavrinContentLoader::Instance->getLocalContentVersionInfo(data->id);
   if (!versions.empty()) creskProps["contentVideoVersion"] = std::to_string(versions[0]);
   for (std::size_t i = 1; i < versions.size(); ++i) {
     if (versions[i] == 0) continue;
@@ -84,14 +88,17 @@ void Page::onContentUpdated() {
 }
 
 void Page::SetOpenPosition() {
-  Global::CenterObjectWhereUserIsFacingWithCamAtDistance(*Camera::Main(), panelOffset + 2, GetTransform());
+  Global::CenterObjectWhereUserIsFacingWithCamAtDistance(*Camera::Main(), panelOffset + 2,
+                                                         GetTransform());
   const float yaw = GetTransform().EulerAngles().y;
   const bool facesAwayFromGrid = yaw >= 70 && yaw <= 290;
-  if (facesAwayFromGrid && CanvasTile::gridItemSubmitted) PlaceAgainst(CanvasTile::gridItemSubmitted->GetTransform());
+  if (facesAwayFromGrid && CanvasTile::gridItemSubmitted)
+    PlaceAgainst(CanvasTile::gridItemSubmitted->GetTransform());
 }
 
 void Page::OpenPanel(bool recenter) {
-  if (preview360Manager) preview360Manager->onFrameReady.Subscribe(this, &Page::OnThumbnailFrameReady);
+  if (preview360Manager)
+    preview360Manager->onFrameReady.Subscribe(this, &Page::OnThumbnailFrameReady);
   detailViewParent->blocksRaycasts = false;
   circleFill->fillAmount = 0;
   SetButtonsInteractable(true);
@@ -131,7 +138,8 @@ void Page::StopPreview() const {
 
 void Page::ClosePanel() {
   StopPreview();
-  if (TerrainManager::instance) TerrainManager::instance->SwitchTerrain(TerrainManager::WorldPreset, true);
+  if (TerrainManager::instance)
+    TerrainManager::instance->SwitchTerrain(TerrainManager::WorldPreset, true);
 
   SetPointerEnabled(false);
   KavrinContentLoader::ContentUpdate.Unsubscribe(this);
@@ -146,7 +154,8 @@ void Page::ClosePanel() {
 void Page::OnFrame() {
   CanvasBasedPanel::OnFrame();
   if (!data) return;
-  if (std::exchange(bDownloadCompletedStreaming, false) && isStreamClicked) ClickedPlayDownloadedButton();
+  if (std::exchange(bDownloadCompletedStreaming, false) && isStreamClicked)
+    ClickedPlayDownloadedButton();
   if (needsRefresh) {
     SetDownloadStateOfButtons(false);
     UpdateDownloadStatusQueued();
@@ -157,7 +166,8 @@ void Page::OnFrame() {
 }
 
 bool Page::IsArriving() const {
-  return cachedDownloadState == DownloadState::Downloading || cachedDownloadState == DownloadState::SetToDownload;
+  return cachedDownloadState == DownloadState::Downloading ||
+         cachedDownloadState == DownloadState::SetToDownload;
 }
 
 void Page::DownloadProgressChanged(int contentId, float progress) {

@@ -23,7 +23,8 @@ void Page::ClickedStreamButton() {
 void Page::ClickedDownloadButton() {
   isStreamClicked = false;
   const bool isUpdate = cachedDownloadState == DownloadState::DownloadedWithUpdate;
-  if (!isUpdate && cachedDownloadState != DownloadState::Canceling && cachedDownloadState != DownloadState::NotDownloaded) {
+  if (!isUpdate && cachedDownloadState != DownloadState::Canceling &&
+      cachedDownloadState != DownloadState::NotDownloaded) {
     return;
   }
   if (isUpdate || data->updateNeeded) {
@@ -47,10 +48,12 @@ void Page::ClickedCancelDownloadButton() {
 }
 
 void Page::ClickedDeleteDownloadButton() {
-  if (cachedDownloadState != DownloadState::DownloadedWithUpdate && cachedDownloadState != DownloadState::Downloaded) {
+  if (cachedDownloadState != DownloadState::DownloadedWithUpdate &&
+      cachedDownloadState != DownloadState::Downloaded) {
     return;
   }
-  ErrorSystem::ErrorDownloadYesSelectedHandler.Subscribe(this, &Page::DownloadAreYouSureYesSelected);
+  ErrorSystem::ErrorDownloadYesSelectedHandler.Subscribe(this,
+                                                         &Page::DownloadAreYouSureYesSelected);
   ErrorSystem::ErrorDownloadNoSelectedHandler.Subscribe(this, &Page::DownloadAreYouSureNoSelected);
   ErrorSystem::ReportError(ErrorType::DownloadAreYouSure);
 }
@@ -68,7 +71,8 @@ void Page::DownloadAreYouSureYesSelected() {
   data = KavrinContentLoader::Instance->getContentForId(id);
   if (data) ShowStreamState();
 
-  const bool staysInGrid = data && data->isRemoteData && NetworkChangeReceiverWrapper::manualNetworkCheck() &&
+  const bool staysInGrid = data && data->isRemoteData &&
+                           NetworkChangeReceiverWrapper::manualNetworkCheck() &&
                            CanvasBasedGrid::currCategoryId != Categories::DOWNLOADS;
   if (staysInGrid) return;
   // The question is still fading, and the grid would not move under it.
@@ -79,7 +83,8 @@ void Page::DownloadAreYouSureYesSelected() {
 
 void Page::ClickedPlayDownloadedButton() {
   SetButtonsInteractable(false);
-  HomeSceneController::instance->RequestLaunchVideoPlayer(data->id, CanvasBasedGrid::currCategoryId);
+  HomeSceneController::instance->RequestLaunchVideoPlayer(data->id,
+                                                          CanvasBasedGrid::currCategoryId);
 }
 
 void Page::ClickedBackButton() { HomeSceneController::instance->RequestCurrentPanelClosed(); }

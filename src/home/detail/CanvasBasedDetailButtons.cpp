@@ -24,7 +24,8 @@ constexpr const char* DOWNLOADING = "DOWNLOADING_QUEUE_SIZE";
 std::string QueueText(int place, int count) {
   std::string format = LanguageManager::GetString(DOWNLOADING);
   if (format.find("{0}") == std::string::npos || format.find("{1}") == std::string::npos) {
-    CrashReports::Notify(std::invalid_argument(format + " does not contain {0} and {1} for formatting!"));
+    CrashReports::Notify(
+        std::invalid_argument(format + " does not contain {0} and {1} for formatting!"));
     format = "{0}/{1}";
   }
   return ReplaceAll(ReplaceAll(format, "{0}", std::to_string(place)), "{1}", std::to_string(count));
@@ -34,7 +35,8 @@ NetworkState HowDownloadsTravel() {
   const auto reachability = StateController::InternetReachability();
   if (reachability == NetworkReachability::ViaLocalAreaNetwork) return NetworkState::WIFI;
   if (Downloader::GetWiFiOnly()) return NetworkState::WAITING_FOR_WIFI;
-  return reachability == NetworkReachability::NotReachable ? NetworkState::WAITING_FOR_NETWORK : NetworkState::DATA;
+  return reachability == NetworkReachability::NotReachable ? NetworkState::WAITING_FOR_NETWORK
+                                                           : NetworkState::DATA;
 }
 
 }  // namespace
@@ -44,13 +46,15 @@ void CanvasBasedDetail::SetDownloadStateOfButtons(bool forceUpdate) {
   if (!forceUpdate && state == lastCheckedDownloadState) return;
   lastCheckedDownloadState = state;
 
-  const bool isPlainlyAbsent = state == DownloadState::NotDownloaded && !HomeSceneController::instance->streamingDownloadWaiting;
+  const bool isPlainlyAbsent = state == DownloadState::NotDownloaded &&
+                               !HomeSceneController::instance->streamingDownloadWaiting;
   if (IsArriving()) {
     ShowDownloadingState();
     downloadProgress = DownloadStateCache::Instance->GetCachedProgress(data->id);
   } else if (state == DownloadState::Downloaded) {
     ShowOnDeviceState(false);
-  } else if (state == DownloadState::DownloadedWithUpdate || (!isPlainlyAbsent && data->updateNeeded)) {
+  } else if (state == DownloadState::DownloadedWithUpdate ||
+             (!isPlainlyAbsent && data->updateNeeded)) {
     ShowOnDeviceState(true);
   } else if (isPlainlyAbsent || state == DownloadState::Canceling) {
     ShowStreamState();
@@ -64,7 +68,8 @@ void CanvasBasedDetail::ShowStreamState() {
   const bool canStream = data->Ext().StreamingAvailable && ContentDownloader::CanStream();
   const bool canDownload = data->Ext().DownloadAvailable && ContentDownloader::CanDownload();
   downloadProgress = 0;
-  ShowButtons(canStream ? &streamButtonHolder : nullptr, canDownload ? &downloadButtonHolder : nullptr, false);
+  ShowButtons(canStream ? &streamButtonHolder : nullptr,
+              canDownload ? &downloadButtonHolder : nullptr, false);
 }
 
 void CanvasBasedDetail::ShowDownloadingState() {
@@ -77,7 +82,8 @@ void CanvasBasedDetail::ShowOnDeviceState(bool needsUpdate) {
   ShowButtons(needsUpdate ? update : &playButtonHolder, &deleteButtonHolder, false);
 }
 
-void CanvasBasedDetail::ShowButtons(const ButtonInfo* primary, const ButtonInfo* secondary, bool ring) {
+void CanvasBasedDetail::ShowButtons(const ButtonInfo* primary, const ButtonInfo* secondary,
+                                    bool ring) {
   primaryButton->Owner().SetActive(primary != nullptr);
   if (primary) primary->Populate(*primaryButton);
   secondaryButton->Owner().SetActive(secondary != nullptr);

@@ -27,8 +27,9 @@ bool CanvasBasedPanel::RequestOpen(int data) {
 
 void CanvasBasedPanel::SetAsMainCanvas() {
   if (const auto& holder = Grid().ActivePanel) {
-    throw std::logic_error(fmt::format(
-        "ActivePanel must be null, but has instance of ({})! Check your States!", holder->Owner().name));
+    throw std::logic_error(
+        fmt::format("ActivePanel must be null, but has instance of ({})! Check your States!",
+                    holder->Owner().name));
   }
   Grid().ActivePanel = this;
 }
@@ -89,7 +90,8 @@ void CanvasBasedPanel::RecenterPanel() {
 }
 
 void CanvasBasedPanel::OnFrame() {
-  if (!allowRecenter || !TolmInput::WasRecenteredLastFrame() || Grid().ActivePanel.Get() != this) return;
+  if (!allowRecenter || !TolmInput::WasRecenteredLastFrame() || Grid().ActivePanel.Get() != this)
+    return;
   const GridState gridState = CanvasBasedGrid::gridState;
   if (gridState == GridState::Panel || gridState == GridState::isTweeningToPanel) RecenterPanel();
 }
@@ -98,7 +100,8 @@ void CanvasBasedPanel::SetOpenPosition() { PlaceAgainst(Grid().rootGridCanvas->G
 
 void CanvasBasedPanel::PlaceAgainst(const Transform& origin) {
   Transform& panel = GetTransform();
-  Global::CenterObjectWhereInFrontOfObjectAtDistance(origin, panelOffset - kOffsetToDistance, panel, true);
+  Global::CenterObjectWhereInFrontOfObjectAtDistance(origin, panelOffset - kOffsetToDistance, panel,
+                                                     true);
   panel.Rotate({0, 180, 0});
   panel.SetPosition(panel.Position() * Vector3(1, 0, 1));
 }
@@ -107,8 +110,12 @@ void CanvasBasedPanel::SetPointerEnabled(bool enabled) const {
   Owner().Require<RaycasterSelector>().GetActiveRaycaster()->SetEnabled(enabled);
 }
 
-void CanvasBasedPanel::SetCanvasEnabled(bool enabled) const { Owner().GetInChildren<Canvas>()->SetEnabled(enabled); }
+void CanvasBasedPanel::SetCanvasEnabled(bool enabled) const {
+  Owner().GetInChildren<Canvas>()->SetEnabled(enabled);
+}
 
-void CanvasBasedPanel::TweenEntireCanvas(float from, float to) { Start(entireCanvasTween.tween(from, to, 0.25f)); }
+void CanvasBasedPanel::TweenEntireCanvas(float from, float to) {
+  Start(entireCanvasTween.tween(from, to, 0.25f));
+}
 
 }  // namespace tolm

@@ -2,7 +2,8 @@
 
 namespace tolm {
 
-void PictureFlight::Prepare(RawImage& picture, Ref<RectTransform> tile, const RectTransform& destination) {
+void PictureFlight::Prepare(RawImage& picture, Ref<RectTransform> tile,
+                            const RectTransform& destination) {
   movableTarget = picture;
   startingRect = std::move(tile);
   endingRect = destination;
@@ -16,8 +17,10 @@ void PictureFlight::Apply(float progress) const {
   movableTarget->material->SetFloat("_TexBlend", progress);
   movableTarget->GetRectTransform().SetSizeDelta(Lerp(start.Size(), end.Size(), progress));
   Transform& picture = movableTarget->GetTransform();
-  picture.SetPosition(Lerp(start.GetTransform().Position(), end.GetTransform().Position(), progress));
-  picture.SetRotation(Slerp(start.GetTransform().Rotation(), end.GetTransform().Rotation(), progress));
+  picture.SetPosition(
+      Lerp(start.GetTransform().Position(), end.GetTransform().Position(), progress));
+  picture.SetRotation(
+      Slerp(start.GetTransform().Rotation(), end.GetTransform().Rotation(), progress));
 }
 
 }  // namespace tolm

@@ -39,7 +39,8 @@ void EmojiManager::OnCreate() { BecomeSingleton(instance, *this); }
 
 void EmojiManager::OnFirstFrame() {
   myPatterns.clear();
-  for (const int units : {14, 4, 2, 1}) myPatterns.push_back(DuplicateString(R"([\u0080-\uFFFF])", units));
+  for (const int units : {14, 4, 2, 1})
+    myPatterns.push_back(DuplicateString(R"([\u0080-\uFFFF])", units));
   sheets = ReadSheets();
   RichText::SetSpriteLookup([this](std::string_view tag) { return EmojiOfTag(tag); });
 }
@@ -51,11 +52,13 @@ void EmojiManager::OnDestroy() {
 std::string EmojiManager::Convert(std::string text) {
   const bool isAscii = std::ranges::all_of(text, [](unsigned char byte) { return byte < 0x80; });
   if (!instance || isAscii) return text;
-  for (const std::string& pattern : instance->myPatterns) text = instance->RegexReplace(pattern, text);
+  for (const std::string& pattern : instance->myPatterns)
+    text = instance->RegexReplace(pattern, text);
   return text;
 }
 
-std::string EmojiManager::RegexReplace(const std::string& regexPattern, const std::string& input) const {
+std::string EmojiManager::RegexReplace(const std::string& regexPattern,
+                                       const std::string& input) const {
   // The library has no matcher for char16_t, so each unit travels in a wide character.
   const std::u16string units = ToAllChar(input);
   const std::wstring wide(units.begin(), units.end());
@@ -66,7 +69,8 @@ std::string EmojiManager::RegexReplace(const std::string& regexPattern, const st
   for (std::wsregex_iterator found(wide.begin(), wide.end(), pattern), end; found != end; ++found) {
     const std::u16string match = units.substr(found->position(), found->length());
     if (match.find(kApostrophe) != std::u16string::npos || !seen.insert(match).second) continue;
-    if (const auto tag = ConvertMultipleMatch(match)) result = ReplaceAll(result, FromUtf16(match), *tag);
+    if (const auto tag = ConvertMultipleMatch(match))
+      result = ReplaceAll(result, FromUtf16(match), *tag);
   }
   return result;
 }

@@ -10,14 +10,16 @@
 #include "home/tile/CanvasTile.h"
 #include "platform/engine/core/Log.h"
 #include "platform/ui/layout/GridLayout.h"
+#include "shell/effects/SFXController.h"
 #include "shell/input/TolmInput.h"
 #include "shell/selection/RaycasterSelector.h"
-#include "shell/effects/SFXController.h"
 
 namespace tolm {
 namespace {
 
-void ReportMissingPanel() { CrashReports::Notify(std::logic_error("ActivePanel must not be null!")); }
+void ReportMissingPanel() {
+  CrashReports::Notify(std::logic_error("ActivePanel must not be null!"));
+}
 
 }  // namespace
 
@@ -29,7 +31,8 @@ void CanvasBasedGrid::OnCreate() {
   tileSpacingX = layout.spacing.x;
   const auto columns = static_cast<float>(numberOfElementsVisible);
   auto& rootTransform = rootGridObject->Require<RectTransform>();
-  rootTransform.SetSize({layout.cellSize.x * columns + tileSpacingX * (columns - 1), rootTransform.Size().y});
+  rootTransform.SetSize(
+      {layout.cellSize.x * columns + tileSpacingX * (columns - 1), rootTransform.Size().y});
 
   scrollRect = Owner().GetInParents<GridScrollView>();
   viewportTransform = Owner().Parent()->Require<RectTransform>();
@@ -41,7 +44,8 @@ void CanvasBasedGrid::OnCreate() {
 Routine CanvasBasedGrid::StartUp() {
   rootGridCanvas->SetEnabled(false);
   RelayToListeners();
-  if (autoUpdateList) KavrinContentLoader::ContentUpdate.Subscribe(this, &CanvasBasedGrid::OnNewContent);
+  if (autoUpdateList)
+    KavrinContentLoader::ContentUpdate.Subscribe(this, &CanvasBasedGrid::OnNewContent);
   while (TolmInput::Fading()) co_await NextFrame();
 
   gridState = GridState::Grid;
@@ -171,7 +175,8 @@ void CanvasBasedGrid::SetLastSelectedGridItem(SceneObject& item) {
 
 void CanvasBasedGrid::SetPointerEnabled(bool enabled) const {
   // A dialog that came up meanwhile switches the pointer on again itself when it closes.
-  rootGridObject->Require<RaycasterSelector>().GetActiveRaycaster()->SetEnabled(enabled && !TolmInput::ErrorMode());
+  rootGridObject->Require<RaycasterSelector>().GetActiveRaycaster()->SetEnabled(
+      enabled && !TolmInput::ErrorMode());
 }
 
 }  // namespace tolm

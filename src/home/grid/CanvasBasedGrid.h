@@ -165,8 +165,9 @@ class CanvasBasedGrid : public ButtonSelectionMutex {
 
   Tween<float> gridTween{[this](float value) { OnValueUpdateTweenGrid(value); },
                          [this](bool) { CompletedTweeningGrid(); }, 0.5f};
-  Tween<Vector2> scrollingTween{[this](Vector2 position) { scrollRect->SetNormalizedPosition(position); },
-                                [this](bool) { isScrollerTweening = false; }, 0.5f};
+  Tween<Vector2> scrollingTween{
+      [this](Vector2 position) { scrollRect->SetNormalizedPosition(position); },
+      [this](bool) { isScrollerTweening = false; }, 0.5f};
   Ref<RectTransform> viewportTransform;
   float cachedCanvasZPos = 0;
   Cylinder appliedCylinder;

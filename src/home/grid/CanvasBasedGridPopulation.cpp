@@ -79,7 +79,8 @@ Routine CanvasBasedGrid::PopulateGrid(std::optional<std::vector<int>> list, bool
   co_await EndOfFrame();
 }
 
-void CanvasBasedGrid::LaunchPopulateGrid(std::optional<std::vector<int>> list, bool animate, bool chokeInit) {
+void CanvasBasedGrid::LaunchPopulateGrid(std::optional<std::vector<int>> list, bool animate,
+                                         bool chokeInit) {
   Start(PopulateGrid(std::move(list), animate, chokeInit));
 }
 
@@ -87,7 +88,8 @@ void CanvasBasedGrid::ShowNoticesFor(const std::vector<int>& list) const {
   if (raycastableBackground) raycastableBackground->SetEnabled(list.empty());
   if (!noContentFoundObject) return;
   const bool noDownloadsShown = noDownloadsObject && noDownloadsObject->ActiveSelf();
-  noContentFoundObject->SetActive(list.empty() && !noDownloadsShown && !SearchContentScript::searchedText.empty());
+  noContentFoundObject->SetActive(list.empty() && !noDownloadsShown &&
+                                  !SearchContentScript::searchedText.empty());
 }
 
 void CanvasBasedGrid::SetUpSlot(std::size_t index) {
@@ -108,8 +110,10 @@ void CanvasBasedGrid::CheckIdsDownloadState() {
   bool anyShown = false;
   for (std::size_t i = 0; i < std::min(idsToShow.size(), idTileLookup.size()); ++i) {
     const DownloadState state = Downloader::GetDownloadState(idsToShow[i]);
-    const bool isArriving = state == DownloadState::Downloading || state == DownloadState::SetToDownload;
-    const bool isThere = state == DownloadState::Downloaded || state == DownloadState::DownloadedWithUpdate;
+    const bool isArriving =
+        state == DownloadState::Downloading || state == DownloadState::SetToDownload;
+    const bool isThere =
+        state == DownloadState::Downloaded || state == DownloadState::DownloadedWithUpdate;
     if (showDownloadingIcons && isArriving && idTileLookup[i]->ct) {
       idTileLookup[i]->ct->SetDownloadingIconVisible(true);
     }
@@ -136,7 +140,8 @@ void CanvasBasedGrid::RemoveGridItemAfterTransition() {
   const int id = std::exchange(IDToRemove, kNoFilm);
   const auto index = std::ranges::find(idsToShow, id) - idsToShow.begin();
   if (index == std::ssize(idsToShow) || index >= std::ssize(idTileLookup)) {
-    Log::Info(fmt::format("RemoveGridItemAfterTransition : IDToRemove is not in dictionary! : {}", id));
+    Log::Info(
+        fmt::format("RemoveGridItemAfterTransition : IDToRemove is not in dictionary! : {}", id));
     return;
   }
   OnGridItemRemoved.Raise(static_cast<int>(index));

@@ -42,7 +42,8 @@ void CanvasBasedGrid::ScrollToItem(const RectTransform& target) {
   Vector2 to = from;
   if (scrollRect->horizontal && hidden.x > 0) to.x -= way.x / hidden.x;
   if (scrollRect->vertical && hidden.y > 0) to.y -= way.y / hidden.y;
-  if (scrollRect->movementType != ScrollView::Movement::Unrestricted) to = glm::clamp(to, 0.0f, 1.0f);
+  if (scrollRect->movementType != ScrollView::Movement::Unrestricted)
+    to = glm::clamp(to, 0.0f, 1.0f);
 
   isScrollerTweening = true;
   Start(scrollingTween.tween(from, to));

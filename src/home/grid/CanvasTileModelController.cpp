@@ -62,7 +62,8 @@ void Slot::OnFrame() {
   if (!tilePooler) return;
 
   const Transform& transform = GetTransform();
-  const float x = parentCanvasBasedGrid->worldSpace ? transform.Position().x : transform.LocalPosition().x;
+  const float x =
+      parentCanvasBasedGrid->worldSpace ? transform.Position().x : transform.LocalPosition().x;
   const float leftEdge = x - tileWidth / 2;
   if (std::exchange(correctlyAnchoredProxyPosition, leftEdge) != leftEdge) UpdateTile();
   cellVisibility = Classify(leftEdge);
@@ -84,7 +85,8 @@ CellVisibilityState Slot::Classify(float leftEdge) const {
   using enum CellVisibilityState;
   if (leftEdge < minRange2 || leftEdge > maxRange2) return FullyInvisible;
   if (leftEdge <= minRange || leftEdge >= maxRange) return FullyInvisibleButSelectable;
-  if (leftEdge < grid.LeftEdge() || leftEdge >= grid.RightEdge() - tileWidth) return PartiallyVisible;
+  if (leftEdge < grid.LeftEdge() || leftEdge >= grid.RightEdge() - tileWidth)
+    return PartiallyVisible;
   return FullyVisible;
 }
 

@@ -24,7 +24,8 @@ void GridScrollMovedHandler::OnFrame() {
   const Vector2 position = scrollRect->NormalizedPosition();
   const bool isAtRest = IsLastValue(position) && Time::Unscaled() > lastScrolledTime + 0.1f &&
                         glm::dot(scrollRect->velocity, scrollRect->velocity) < 0.1f;
-  if (isAtRest && std::exchange(scrolling, false)) Log::Info("was scrolling, now no longer scrolling!");
+  if (isAtRest && std::exchange(scrolling, false))
+    Log::Info("was scrolling, now no longer scrolling!");
   lastScrollValue = position;
 }
 
@@ -33,7 +34,8 @@ void GridScrollMovedHandler::OnDestroy() {
 }
 
 bool GridScrollMovedHandler::IsLastValue(Vector2 position) const {
-  return Approximately(position.x, lastScrollValue.x) && Approximately(position.y, lastScrollValue.y);
+  return Approximately(position.x, lastScrollValue.x) &&
+         Approximately(position.y, lastScrollValue.y);
 }
 
 }  // namespace tolm

@@ -58,7 +58,8 @@ void FadeFromOrigin::OnFrame() {
 
 void PlaceInFrontOfCameraOnAwake::OnCreate() {
   if (Camera::All().empty()) return;
-  Global::CenterObjectWhereUserIsFacingWithCamAtDistance(*Camera::All().front(), distance, GetTransform());
+  Global::CenterObjectWhereUserIsFacingWithCamAtDistance(*Camera::All().front(), distance,
+                                                         GetTransform());
 }
 
 void LogoSwapper::OnFirstFrame() {

@@ -36,7 +36,9 @@ class OpposeRotation : public Component {
   Ref<SceneObject> MirrorObject;
 
  private:
-  void OnFrame() override { GetTransform().SetRotation(glm::inverse(MirrorObject->transform.Rotation())); }
+  void OnFrame() override {
+    GetTransform().SetRotation(glm::inverse(MirrorObject->transform.Rotation()));
+  }
 };
 
 /// Takes a target's yaw or position when it is activated and, if `constant`, in every frame.

@@ -66,12 +66,16 @@ void SearchContentScript::RefreshSearch() {
   repopulation = Start(PopulateGridWithSearch(FilterContentBasedOnSearch()));
 }
 
-SearchContentScript::MatchEnum SearchContentScript::Matches(const DisplayContent& content, const std::string& query) {
+SearchContentScript::MatchEnum SearchContentScript::Matches(const DisplayContent& content,
+                                                            const std::string& query) {
   const std::string wanted = ToLower(query);
-  const auto holds = [&](const std::string& text) { return ToLower(text).find(wanted) != std::string::npos; };
+  const auto holds = [&](const std::string& text) {
+    return ToLower(text).find(wanted) != std::string::npos;
+  };
 
   const std::size_t inTitle = ToLower(content.Title).find(wanted);
-  if (inTitle != std::string::npos) return inTitle == 0 ? MatchEnum::TITLE_STARTS : MatchEnum::TITLE;
+  if (inTitle != std::string::npos)
+    return inTitle == 0 ? MatchEnum::TITLE_STARTS : MatchEnum::TITLE;
   if (holds(content.Author)) return MatchEnum::AUTHOR;
   return std::ranges::any_of(content.keywords, holds) ? MatchEnum::KEYWORD : MatchEnum::NONE;
 }
@@ -79,7 +83,8 @@ SearchContentScript::MatchEnum SearchContentScript::Matches(const DisplayContent
 std::vector<int> SearchContentScript::FilterContentBasedOnSearch() const {
   if (searchedText.empty()) return {};
   std::map<MatchEnum, std::vector<int>> byRank;
-  for (const DisplayContentPtr& film : allVideoCount) byRank[Matches(*film, searchedText)].push_back(film->id);
+  for (const DisplayContentPtr& film : allVideoCount)
+    byRank[Matches(*film, searchedText)].push_back(film->id);
   byRank.erase(MatchEnum::NONE);
 
   std::vector<int> ids;
@@ -90,7 +95,8 @@ std::vector<int> SearchContentScript::FilterContentBasedOnSearch() const {
 Routine SearchContentScript::PopulateGridWithSearch(std::vector<int> filteredIdsToShow) {
   if (!gridHeight) gridHeight = GridRoot().Position().y;
   SetGridHeight(*gridHeight - kOutOfSight);
-  Routine populate = CanvasBasedGrid::Instance->PopulateGrid(std::move(filteredIdsToShow), false, false);
+  Routine populate =
+      CanvasBasedGrid::Instance->PopulateGrid(std::move(filteredIdsToShow), false, false);
   co_await populate;
   co_await NextFrame();
   BringGridBack();

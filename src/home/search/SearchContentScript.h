@@ -35,7 +35,8 @@ class SearchContentScript : public Component {
   Routine PopulateGridWithSearch(std::vector<int> filteredIdsToShow);
   void BringGridBack();
 
-  std::vector<DisplayContentPtr> allVideoCount;  ///< The catalogue as it was when the search opened.
+  std::vector<DisplayContentPtr>
+      allVideoCount;  ///< The catalogue as it was when the search opened.
   RoutineHandle repopulation;
   std::optional<float> gridHeight;  ///< Where the grid belongs, while it is out of sight.
 };

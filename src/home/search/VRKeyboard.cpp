@@ -11,7 +11,14 @@
 namespace tolm {
 namespace {
 
-enum KeyCode { kBackspace = 8, kEnter = 13, kEscape = 27, kSpace = 32, kRightShift = 303, kLeftShift };
+enum KeyCode {
+  kBackspace = 8,
+  kEnter = 13,
+  kEscape = 27,
+  kSpace = 32,
+  kRightShift = 303,
+  kLeftShift
+};
 
 const Vector2 kPlainCollider{30, 30};
 
@@ -41,8 +48,10 @@ void VRKeyboard::AddRow(std::string_view characters, Vector2 place) {
   }
 }
 
-void VRKeyboard::AddSpecial(std::string name, std::string character, int code, Vector2 place, float width, Vector2 collider) {
-  AddKey({std::move(name), character, character, code, nullptr, false, true}, place, width, collider);
+void VRKeyboard::AddSpecial(std::string name, std::string character, int code, Vector2 place,
+                            float width, Vector2 collider) {
+  AddKey({std::move(name), character, character, code, nullptr, false, true}, place, width,
+         collider);
 }
 
 void VRKeyboard::AddKey(Key key, Vector2 place, float width, Vector2 collider) {
@@ -108,7 +117,8 @@ void VRKeyboard::ButtonPressed(const Key& key) {
 void VRKeyboard::SetCapsShift(bool down) {
   capsShift = down;
   for (const Key& key : keys) {
-    if (!key.special) key.button->GetInChildren<Text>()->SetText(down ? key.shiftedCharacter : key.character);
+    if (!key.special)
+      key.button->GetInChildren<Text>()->SetText(down ? key.shiftedCharacter : key.character);
   }
 }
 

@@ -50,7 +50,8 @@ class VRKeyboard : public Component {
   /// `place` is in columns to the right of the origin and rows below it.
   void AddKey(Key key, Vector2 place, float width, Vector2 collider);
   void AddRow(std::string_view characters, Vector2 place);
-  void AddSpecial(std::string name, std::string character, int code, Vector2 place, float width, Vector2 collider);
+  void AddSpecial(std::string name, std::string character, int code, Vector2 place, float width,
+                  Vector2 collider);
 
   std::vector<Key> keys;
   bool capsShift = false;

@@ -14,7 +14,8 @@ void SettingsOptionDefine::ChangeValue(bool value) {
 }
 
 void SettingsOptionDefine::SendAnalyticsButtonHit(bool value) const {
-  CreskAPI::analytics().AppEvent(fmt::format("{0}{1}ButtonClicked", GetAnalyticsName(), value ? "Yes" : "No"));
+  CreskAPI::analytics().AppEvent(
+      fmt::format("{0}{1}ButtonClicked", GetAnalyticsName(), value ? "Yes" : "No"));
 }
 
 std::string WifiSettingsItem::GetTitle() const { return LanguageManager::GetString(TITLE_KEY); }

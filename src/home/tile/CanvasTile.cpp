@@ -101,15 +101,18 @@ void CanvasTile::refreshTile() {
   if (data->isLocal && !(data->updateNeeded && IsArriving(cachedState))) {
     cachedState = DownloadState::Downloaded;
   }
-  rawImg->texture = texture2d ? texture2d : KavrinContentLoader::Instance->getImage(contentId, ImageType::MAIN);
-  if (!IsArriving(cachedState) && data->updateNeeded) cachedState = DownloadState::DownloadedWithUpdate;
+  rawImg->texture =
+      texture2d ? texture2d : KavrinContentLoader::Instance->getImage(contentId, ImageType::MAIN);
+  if (!IsArriving(cachedState) && data->updateNeeded)
+    cachedState = DownloadState::DownloadedWithUpdate;
   UpdateTileBadge();
 }
 
 void CanvasTile::DownloadStateChanged(int filmId, DownloadState contentState) {
   if (filmId != contentId) return;
   cachedState = contentState;
-  if (contentState == DownloadState::SetToDownload) downloadProgress = Downloader::GetDownloadStatus(filmId);
+  if (contentState == DownloadState::SetToDownload)
+    downloadProgress = Downloader::GetDownloadStatus(filmId);
 }
 
 void CanvasTile::DownloadProgressChanged(int filmId, float progress) {
@@ -146,11 +149,13 @@ void CanvasTile::SetDownloadingIconVisible(bool visible) const {
 }
 
 void CanvasTile::SetDownloadedIconVisible(bool visible) const {
-  downloadedIcon->SetActive(visible && parentCanvasBasedGrid && parentCanvasBasedGrid->showDownloadSideloadIcons);
+  downloadedIcon->SetActive(visible && parentCanvasBasedGrid &&
+                            parentCanvasBasedGrid->showDownloadSideloadIcons);
 }
 
 void CanvasTile::SetSideloadedIconVisible(bool visible) const {
-  sideloadedIcon->SetActive(visible && parentCanvasBasedGrid && parentCanvasBasedGrid->showDownloadSideloadIcons);
+  sideloadedIcon->SetActive(visible && parentCanvasBasedGrid &&
+                            parentCanvasBasedGrid->showDownloadSideloadIcons);
 }
 
 void CanvasTile::OnTileButtonClicked() {
@@ -159,8 +164,10 @@ void CanvasTile::OnTileButtonClicked() {
 }
 
 void CanvasTile::ClickSelectedTile() {
-  const SceneObject* selected = EventSystem::Current() ? EventSystem::Current()->Selected() : nullptr;
-  if (auto* tile = selected ? selected->GetInChildren<CanvasTile>() : nullptr) tile->OnTileButtonClicked();
+  const SceneObject* selected =
+      EventSystem::Current() ? EventSystem::Current()->Selected() : nullptr;
+  if (auto* tile = selected ? selected->GetInChildren<CanvasTile>() : nullptr)
+    tile->OnTileButtonClicked();
 }
 
 void CanvasTile::Open() {
@@ -175,7 +182,8 @@ void CanvasTile::SetSubmitted() {
 
 void CanvasTile::HandleCellSelected() {
   const GridState state = CanvasBasedGrid::gridState;
-  if (!parentCanvasBasedGrid || state == GridState::Panel || state == GridState::isTweeningToPanel) return;
+  if (!parentCanvasBasedGrid || state == GridState::Panel || state == GridState::isTweeningToPanel)
+    return;
   RaycastableSelectableElement::HandleCellSelected();
 
   CanvasBasedGrid& grid = *parentCanvasBasedGrid;
@@ -185,7 +193,8 @@ void CanvasTile::HandleCellSelected() {
   SetShader(ShaderStates::OpaqueSelected);
 
   const Vector2 velocity = grid.scrollRect->velocity;
-  if (cellVisibility == CellVisibilityState::FullyInvisibleButSelectable && glm::dot(velocity, velocity) < 0.01f) {
+  if (cellVisibility == CellVisibilityState::FullyInvisibleButSelectable &&
+      glm::dot(velocity, velocity) < 0.01f) {
     grid.ScrollToItem(*visibilityManager->rectTrans);
   }
 }
@@ -243,7 +252,8 @@ void CanvasTile::OnChangedGridState(GridState state) {
 
 void CanvasTile::OnChangingGridState(GridState state, float value) {
   allowTileUpdate = true;
-  if (!rawImg || (state != GridState::isTweeningToPanel && state != GridState::isTweeningToGrid)) return;
+  if (!rawImg || (state != GridState::isTweeningToPanel && state != GridState::isTweeningToGrid))
+    return;
   if (fadeOutTilesOnTransition) {
     SetAlpha(value);
   } else {

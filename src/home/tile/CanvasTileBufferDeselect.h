@@ -21,9 +21,15 @@ class CanvasTileBufferDeselect : public Component,
   void OnInitializePotentialDrag(PointerEvent& event) override {
     Send(&parentTile->Owner(), &InitializePotentialDragHandler::OnInitializePotentialDrag, event);
   }
-  void OnBeginDrag(PointerEvent& event) override { Send(&parentTile->Owner(), &BeginDragHandler::OnBeginDrag, event); }
-  void OnDrag(PointerEvent& event) override { Send(&parentTile->Owner(), &DragHandler::OnDrag, event); }
-  void OnEndDrag(PointerEvent& event) override { Send(&parentTile->Owner(), &EndDragHandler::OnEndDrag, event); }
+  void OnBeginDrag(PointerEvent& event) override {
+    Send(&parentTile->Owner(), &BeginDragHandler::OnBeginDrag, event);
+  }
+  void OnDrag(PointerEvent& event) override {
+    Send(&parentTile->Owner(), &DragHandler::OnDrag, event);
+  }
+  void OnEndDrag(PointerEvent& event) override {
+    Send(&parentTile->Owner(), &EndDragHandler::OnEndDrag, event);
+  }
 
  private:
   void OnCreate() override {

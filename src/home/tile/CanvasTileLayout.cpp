@@ -20,7 +20,8 @@ void CanvasTile::LayOut() {
   if (isGridShown) FollowSlotVisibility();
   MeasureAgainstWindow();
 
-  if (parentCanvasBasedGrid->disableCurve || cellVisibility == CellVisibilityState::FullyInvisible) {
+  if (parentCanvasBasedGrid->disableCurve ||
+      cellVisibility == CellVisibilityState::FullyInvisible) {
     localRectTrans->SetAnchoredPosition3D({});
     GetTransform().SetLocalRotation({});
   } else {
@@ -34,7 +35,8 @@ void CanvasTile::FollowSlotVisibility() {
   const CellVisibilityState visibility = visibilityManager->cellVisibility;
   SetShader(visibility == CellVisibilityState::FullyVisible ? ShaderStates::OpaqueNotSelected
                                                             : ShaderStates::Transparent);
-  const bool wantsInput = !TolmInput::ErrorMode() && visibility != CellVisibilityState::FullyInvisible;
+  const bool wantsInput =
+      !TolmInput::ErrorMode() && visibility != CellVisibilityState::FullyInvisible;
   if (wantsInput && buttonInputDisabled) EnableButtonInput();
   if (!wantsInput && !buttonInputDisabled) DisableButtonInput();
   SetCellVisibility(visibility);
@@ -68,7 +70,8 @@ void CanvasTile::PlaceOnCylinder() {
   const float degrees = grid.rotateCenter - angleUnclamped * kWindowDegrees;
 
   // The slot slides along a straight line; taking its place away leaves the tile on the circle.
-  const float slotX = visibilityManager->GetTransform().LocalPosition().x + grid.GetTransform().LocalPosition().x;
+  const float slotX =
+      visibilityManager->GetTransform().LocalPosition().x + grid.GetTransform().LocalPosition().x;
   const Vector2 point = PointOnCircle(radius, degrees, {grid.RightEdge() - slotX, -grid.zOffset});
   const Vector3 target(point.x, localRectTrans->AnchoredPosition().y, point.y);
   localRectTrans->SetAnchoredPosition3D(Lerp(Vector3(), target, grid.lerpFromCircleToCylinder));
@@ -79,7 +82,8 @@ void CanvasTile::PlaceOnCylinder() {
 }
 
 void CanvasTile::LeanTowardsCursor() {
-  const Transform* cursor = KavrinInputManager::instance ? KavrinInputManager::instance->Cursor() : nullptr;
+  const Transform* cursor =
+      KavrinInputManager::instance ? KavrinInputManager::instance->Cursor() : nullptr;
   if (selectedShader && cursor) {
     const Vector3 point = GetTransform().InverseTransformPoint(cursor->Position());
     const Vector2 goal = glm::clamp(Vector2(-point.x / 0.5f, point.y / 0.25f), -1.0f, 1.0f);

@@ -13,7 +13,10 @@ void BackgroundSky::OnFirstFrame() {
 void BackgroundSky::OnChangedGridState(GridState state) {
   if (state != GridState::isTweeningToPanel && state != GridState::isTweeningToGrid) return;
   const float to = state == GridState::isTweeningToPanel ? 1 : 0;
-  Tweens::Start(*this, {.from = 1 - to, .to = to, .seconds = 0.5f, .ease = Ease::InOutCubic,
+  Tweens::Start(*this, {.from = 1 - to,
+                        .to = to,
+                        .seconds = 0.5f,
+                        .ease = Ease::InOutCubic,
                         .onStep = [this](float value) { detailOrGrid = value; }});
 }
 

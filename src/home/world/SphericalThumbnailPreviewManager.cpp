@@ -37,7 +37,8 @@ void SphericalThumbnailPreviewManager::Stop() {
   pass.Stop();
 }
 
-auto SphericalThumbnailPreviewManager::StageNextImage(int contentId, const std::string& url) -> Still {
+auto SphericalThumbnailPreviewManager::StageNextImage(int contentId, const std::string& url)
+    -> Still {
   std::error_code ignored;
   if (HasLocalCatalogue(contentId) && std::filesystem::is_regular_file(url, ignored)) {
     Log::Info("qqq File already local");

@@ -15,9 +15,12 @@ void SunAnimate::Rise() {
   const Quaternion from = lightSourceRotation->transform.Rotation();
   const Quaternion to = lightDestinationRotation->transform.Rotation();
   light->transform.SetRotation(from);
-  const auto turn = [=, this](float progress) { light->transform.SetRotation(Slerp(from, to, progress)); };
+  const auto turn = [=, this](float progress) {
+    light->transform.SetRotation(Slerp(from, to, progress));
+  };
   tween = Tweens::Start(*this, {.seconds = tweenTime, .ease = tweenType, .onStep = turn});
-  skyboxTween = Tweens::Start(*this, {.seconds = tweenTime, .ease = skyboxTweenType,
+  skyboxTween = Tweens::Start(*this, {.seconds = tweenTime,
+                                      .ease = skyboxTweenType,
                                       .onStep = [this](float progress) { UpdateSky(progress); }});
 }
 

@@ -16,7 +16,8 @@ void WaterMobile::OnFrame() {
   const Vector4 scale4 = material.GetFloat("_WaveScale") * Vector4(1, 1, 0.4f, 0.45f);
   const Vector4 rate = material.GetColor("WaveSpeed") * scale4;
   Vector4 offset;
-  for (int i = 0; i < 4; ++i) offset[i] = static_cast<float>(std::remainder(rate[i] * seconds / 20, 1.0));
+  for (int i = 0; i < 4; ++i)
+    offset[i] = static_cast<float>(std::remainder(rate[i] * seconds / 20, 1.0));
   material.SetVector("_WaveOffset", offset);
   material.SetVector("_WaveScale4", scale4);
 }

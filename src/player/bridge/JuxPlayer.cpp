@@ -11,7 +11,9 @@
 
 namespace tolm {
 
-const char* NameOf(JuxPlayer::PLAYER type) { return type == JuxPlayer::PLAYER::LOCAL ? "LOCAL" : "STREAMING"; }
+const char* NameOf(JuxPlayer::PLAYER type) {
+  return type == JuxPlayer::PLAYER::LOCAL ? "LOCAL" : "STREAMING";
+}
 
 const char* NameOf(JuxPlayer::AUDIO type) {
   return std::array{"STEREO", "BINAURAL", "AMBISONIC", "EXTERNAL"}.at(static_cast<int>(type));
@@ -80,7 +82,8 @@ Routine JuxPlayer::SetUp() {
     initJNIPlayer();
     Play();
   } catch (const std::exception& error) {
-    const std::string message = fmt::format("Failed to start JuxPlayer with message {}", error.what());
+    const std::string message =
+        fmt::format("Failed to start JuxPlayer with message {}", error.what());
     reports.StartFailed(message);
     Log::Error(message);
   }
@@ -151,7 +154,9 @@ float JuxPlayer::GetCurrentPosition() const {
   return mediaPlayer ? static_cast<float>(mediaPlayer->getCurrentPosition()) : 0;
 }
 
-float JuxPlayer::GetVideoDuration() const { return mediaPlayer ? static_cast<float>(mediaPlayer->getDuration()) : 0; }
+float JuxPlayer::GetVideoDuration() const {
+  return mediaPlayer ? static_cast<float>(mediaPlayer->getDuration()) : 0;
+}
 
 void JuxPlayer::OnApplicationPause(bool paused) {
   if (paused) videoPausedBeforeAppPause = videoPaused;

@@ -60,7 +60,8 @@ class JuxPlayer : public Component, public MessageReceiver {
   FORMAT GetVideoFormat() const { return VideoFormat; }
   /// A text that it does not know means top and bottom.
   static FORMAT GetVideoFormatFromString(const std::string& layoutText);
-  static AUDIO GetAudioTypeFromContent(const std::string& video, const std::vector<std::string>& audioPaths,
+  static AUDIO GetAudioTypeFromContent(const std::string& video,
+                                       const std::vector<std::string>& audioPaths,
                                        const std::string& embeddedType);
 
   /// While the player buffers, this waits until it is ready.

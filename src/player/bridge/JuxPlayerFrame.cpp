@@ -51,7 +51,8 @@ void JuxPlayer::UpdateAudioAngle() const {
 
 void JuxPlayer::UpdateTimeline() {
   if (!autoQueue) return;
-  const double time = CanvasBasedVideoPlaybackUI::instance->IsPlaying() ? GetCurrentPosition() / 1000 : -1;
+  const double time =
+      CanvasBasedVideoPlaybackUI::instance->IsPlaying() ? GetCurrentPosition() / 1000 : -1;
   if (time > 0 && !std::exchange(playablesSetup, true)) {
     autoQueue->SetTimes(VideoPlayerController::data->creditStartTime, GetVideoDuration() / 1000);
   }

@@ -37,7 +37,8 @@ void JuxPlayer::onPlayerStateChangedMessage(const std::string& text) {
 
   using enum VIDEO_PLAYER_STATE;
   // Stored first, so that a play which waited for the buffer is not put off once more.
-  const VIDEO_PLAYER_STATE previous = std::exchange(state, static_cast<VIDEO_PLAYER_STATE>(*number));
+  const VIDEO_PLAYER_STATE previous =
+      std::exchange(state, static_cast<VIDEO_PLAYER_STATE>(*number));
   if (state == STATE_PREPARED) {
     OnPrepared(playWhenReady, previous == STATE_BUFFER_STARTED);
   } else if (state == STATE_PLAYBACK_STARTED) {

@@ -23,14 +23,17 @@ std::string FilmId() {
 }
 
 void EnsureNoAutoPlayEventValues(TextMap& values) {
-  for (const char* key : {"previousContentStrId", "recommendedIdList", "autoPlayType"}) values.Remove(key);
+  for (const char* key : {"previousContentStrId", "recommendedIdList", "autoPlayType"})
+    values.Remove(key);
 }
 
 }  // namespace
 
 int PlaybackReports::Timecode() const { return static_cast<int>(player.GetCurrentPosition()); }
 
-bool PlaybackReports::IsStreaming() const { return player.GetPlayerType() == JuxPlayer::PLAYER::STREAMING; }
+bool PlaybackReports::IsStreaming() const {
+  return player.GetPlayerType() == JuxPlayer::PLAYER::STREAMING;
+}
 
 void PlaybackReports::Start() {
   const DisplayContent& film = *VideoPlayerController::data;
@@ -48,10 +51,12 @@ void PlaybackReports::Start() {
   if (IsStreaming()) Analytics().ContentStream(FilmId(), eventValues);
 }
 
-void PlaybackReports::PopulateEventValuesWithAutoQueue(TextMap& values, int previousId, int nextId) {
+void PlaybackReports::PopulateEventValuesWithAutoQueue(TextMap& values, int previousId,
+                                                       int nextId) {
   if (previousId != -1) values["previousContentStrId"] = Loader().GetTrackingId(previousId);
   if (nextId != -1) values["contentTitle"] = Loader().GetTitle(nextId);
-  values["recommendedIdList"] = Loader().GetTrackingIdList(VideoSceneController::GetNextVideosFromCategory(previousId, -1, 3));
+  values["recommendedIdList"] = Loader().GetTrackingIdList(
+      VideoSceneController::GetNextVideosFromCategory(previousId, -1, 3));
   values["autoPlayType"] = NameOf(AutoPlayTypeClass::AutoPlayType::Category);
 }
 
@@ -78,7 +83,8 @@ void PlaybackReports::CheckProgress() {
   if (Time::Now() - lastTimeReported <= 5) return;
   lastTimeReported = Time::Now();
   if (player.GetVideoDuration() <= 0) return;
-  const int percent = 10 * static_cast<int>(10 * player.GetCurrentPosition() / player.GetVideoDuration());
+  const int percent =
+      10 * static_cast<int>(10 * player.GetCurrentPosition() / player.GetVideoDuration());
   // The whole film is reported by its end, and only then.
   if (percent < nextPercentage || percent >= 100) return;
   Analytics().ContentPercentPlayed(FilmId(), percent, Timecode(), eventValues);
@@ -133,7 +139,8 @@ void PlaybackReports::OfferEvent(const std::string& name, int offeredId) const {
 }
 
 void PlaybackReports::OfferCanceled(int offeredId) const {
-  Analytics().ContentCanceled(Loader().GetTrackingId(offeredId), Timecode(), OfferValues(offeredId));
+  Analytics().ContentCanceled(Loader().GetTrackingId(offeredId), Timecode(),
+                              OfferValues(offeredId));
 }
 
 }  // namespace tolm

@@ -58,7 +58,8 @@ void AutoQueue::Recenter() const {
 void AutoQueue::OnEnable() {
   if (!shouldWork() || !CanvasBasedGrid::Instance) return;
   Recenter();
-  if (videoDuration != 0 && VideoSceneController::instance) VideoSceneController::instance->TryQueueNextVideo();
+  if (videoDuration != 0 && VideoSceneController::instance)
+    VideoSceneController::instance->TryQueueNextVideo();
 
   CanvasBasedGrid& grid = *CanvasBasedGrid::Instance;
   grid.GetTransform().SetLocalScale(Vector3(1));

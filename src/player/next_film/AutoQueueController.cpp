@@ -42,7 +42,8 @@ void AutoQueueController::SetTimes(double creditStartTime, double videoDuration)
     duration = std::nan("");
     return;
   }
-  playWhenVideoFinished = creditStartTime == 0 || static_cast<float>(videoDuration - creditStartTime) <= 1;
+  playWhenVideoFinished =
+      creditStartTime == 0 || static_cast<float>(videoDuration - creditStartTime) <= 1;
   if (playWhenVideoFinished) {
     SetTrackTimes(videoDuration + 1, creditDurationOnceHit - 1);
   } else {

@@ -14,7 +14,9 @@ class AutoQueueSettingsItem : public SettingsOptionDefine {
 
   std::string GetAnalyticsName() const override { return "autoQueue"; }
   std::string GetTitle() const override { return LanguageManager::GetString(TITLE_KEY); }
-  bool GetValue() const override { return !ShouldShow() || Preferences().GetInt(PREFS_KEY, 1) == 1; }
+  bool GetValue() const override {
+    return !ShouldShow() || Preferences().GetInt(PREFS_KEY, 1) == 1;
+  }
   void SetValue(bool value) override {
     if (ShouldShow()) Preferences().SetInt(PREFS_KEY, value ? 1 : 0);
   }

@@ -11,7 +11,9 @@ namespace {
 bool CanBeOffered(int id) {
   using enum DownloaderGlobals::DownloadState;
   const auto state = Downloader::GetDownloadState(id);
-  if (state == Downloading || state == SetToDownload || state == Canceling || state == DownloadedWithUpdate) return false;
+  if (state == Downloading || state == SetToDownload || state == Canceling ||
+      state == DownloadedWithUpdate)
+    return false;
   const DisplayContentPtr film = KavrinContentLoader::Instance->getContentForId(id);
   return film && (film->Ext().StreamingAvailable || film->isLocal);
 }
@@ -25,15 +27,18 @@ int VideoSceneController::GetNextVideoId(int currentId, const std::vector<int>& 
   return next == categoryList.end() ? -1 : *next;
 }
 
-std::vector<int> VideoSceneController::GetNextVideosFromCategory(int id, const std::vector<int>& categoryList, int desiredCount) {
+std::vector<int> VideoSceneController::GetNextVideosFromCategory(
+    int id, const std::vector<int>& categoryList, int desiredCount) {
   std::vector<int> next;
-  while (std::ssize(next) < desiredCount && (id = GetNextVideoId(id, categoryList)) > 0) next.push_back(id);
+  while (std::ssize(next) < desiredCount && (id = GetNextVideoId(id, categoryList)) > 0)
+    next.push_back(id);
   return next;
 }
 
 std::vector<int> VideoSceneController::GetNextVideosFromCategory(int id, int category, int size) {
   if (category == -1) category = VideoPlayerController::category;
-  return GetNextVideosFromCategory(id, KavrinContentLoader::Instance->GetCategoryData(category), size);
+  return GetNextVideosFromCategory(id, KavrinContentLoader::Instance->GetCategoryData(category),
+                                   size);
 }
 
 std::vector<int> VideoSceneController::GetCurrentCategoryData() {

@@ -29,7 +29,10 @@ void Overlay::OnCreate() {
 
 void Overlay::OnFirstFrame() {
   if (qxlWaitingUi) qxlWaitingUi->SetActive(false);
-  pausedCanvasGroup->Owner().FindChild("back-to-menu")->GetInChildren<Text>()->SetText(LanguageManager::GetString("BACK_TO_MENU"));
+  pausedCanvasGroup->Owner()
+      .FindChild("back-to-menu")
+      ->GetInChildren<Text>()
+      ->SetText(LanguageManager::GetString("BACK_TO_MENU"));
   ErrorSystem::ErrorEvent.Subscribe(this, &Overlay::onError);
   if (const DisplayContentPtr& film = VideoPlayerController::data) {
     titleText->SetText(EmojiManager::Convert(film->Title));
@@ -52,10 +55,13 @@ void Overlay::KeepPlayerPaused() {
   constexpr int kFramesBetweenChecks = 21;
   updateCounter = (updateCounter + 1) % kFramesBetweenChecks;
   JuxPlayer& player = *androidVideoPlayer->Player;
-  if (updateCounter == 0 && pauseCanvas->Enabled() && IsPausedOrPausing() && player.isPlaying()) player.Pause();
+  if (updateCounter == 0 && pauseCanvas->Enabled() && IsPausedOrPausing() && player.isPlaying())
+    player.Pause();
 }
 
-bool Overlay::IsPausedOrPausing() const { return pausedState == Paused || pausedState == TransitioningPlayingToPaused; }
+bool Overlay::IsPausedOrPausing() const {
+  return pausedState == Paused || pausedState == TransitioningPlayingToPaused;
+}
 
 void Overlay::PlaceInFrontOfViewer() const {
   Global::CenterObjectWhereUserIsFacingWithCamAtDistance(*mainCam, uiDistance, GetTransform());
@@ -115,9 +121,13 @@ Routine Overlay::HidePausedUI() {
 
 void Overlay::TweenPauseCanvas(bool showing) {
   const float to = showing ? 1 : 0;
-  pauseTweenID = Tweens::Start(*this, {.from = 1 - to, .to = to, .seconds = 0.35f, .ease = Ease::OutCubic,
-                                       .onStep = [this](float val) { TweenPauseCanvasGroupAlpha(val); },
-                                       .onComplete = [=, this] { pausedState = showing ? Paused : Playing; }});
+  pauseTweenID =
+      Tweens::Start(*this, {.from = 1 - to,
+                            .to = to,
+                            .seconds = 0.35f,
+                            .ease = Ease::OutCubic,
+                            .onStep = [this](float val) { TweenPauseCanvasGroupAlpha(val); },
+                            .onComplete = [=, this] { pausedState = showing ? Paused : Playing; }});
 }
 
 void Overlay::TweenPauseCanvasGroupAlpha(float val) const {

@@ -17,7 +17,12 @@ class AndroidVideoPlayer;
 /// tells the player by events what the person asks for.
 class CanvasBasedVideoPlaybackUI : public ButtonSelectionMutex {
  public:
-  enum class VideoUIPausedState { Playing, TransitioningPausedToPlaying, Paused, TransitioningPlayingToPaused };
+  enum class VideoUIPausedState {
+    Playing,
+    TransitioningPausedToPlaying,
+    Paused,
+    TransitioningPlayingToPaused
+  };
 
   static inline Ref<CanvasBasedVideoPlaybackUI> instance;
 

@@ -28,7 +28,8 @@ void Overlay::HandleScrubberScrubbed(float val) {
   scrubbed = true;
   scrubTime = Time::Unscaled();
   lastNormalizedScrubTime = val / scrollBarSteps;
-  UpdateCurrentTime(lastNormalizedScrubTime * VideoPlayerController::Duration, VideoPlayerController::Duration);
+  UpdateCurrentTime(lastNormalizedScrubTime * VideoPlayerController::Duration,
+                    VideoPlayerController::Duration);
 }
 
 void Overlay::HandleScrubberSetValueWithoutChangingValueNormalized(float newValue) const {
@@ -55,7 +56,9 @@ void Overlay::EnableDisableBuffering(bool showBuffering, bool showText) {
   if (IsPlaying()) PlaceInFrontOfViewer();
   miniBufferingImage->color = bigBufferingImage->color = kClear;
   const Ref<RawImage> image = usesMini ? miniBufferingImage : bigBufferingImage;
-  bufferingTweenID = Tweens::Start(*this, {.seconds = 0.25f, .onStep = [image](float alpha) { image->color = {1, 1, 1, alpha}; }});
+  bufferingTweenID = Tweens::Start(*this, {.seconds = 0.25f, .onStep = [image](float alpha) {
+                                             image->color = {1, 1, 1, alpha};
+                                           }});
 }
 
 }  // namespace tolm

@@ -16,14 +16,20 @@ class ScrollBarDragForwarder : public Component,
                                public SelectHandler,
                                public DeselectHandler {
  public:
-  void OnInitializePotentialDrag(PointerEvent& event) override { sr->OnInitializePotentialDrag(event); }
+  void OnInitializePotentialDrag(PointerEvent& event) override {
+    sr->OnInitializePotentialDrag(event);
+  }
   void OnDrag(PointerEvent& event) override { sr->OnDrag(event); }
 
   void OnBeginDrag(PointerEvent& event) override { Forward(&BeginDragHandler::OnBeginDrag, event); }
   void OnEndDrag(PointerEvent& event) override { Forward(&EndDragHandler::OnEndDrag, event); }
   void OnSubmit(UiEvent& event) override { Forward(&SubmitHandler::OnSubmit, event); }
-  void OnPointerEnter(PointerEvent& event) override { Forward(&PointerEnterHandler::OnPointerEnter, event); }
-  void OnPointerExit(PointerEvent& event) override { Forward(&PointerExitHandler::OnPointerExit, event); }
+  void OnPointerEnter(PointerEvent& event) override {
+    Forward(&PointerEnterHandler::OnPointerEnter, event);
+  }
+  void OnPointerExit(PointerEvent& event) override {
+    Forward(&PointerExitHandler::OnPointerExit, event);
+  }
   void OnSelect(UiEvent& event) override { Forward(&SelectHandler::OnSelect, event); }
   void OnDeselect(UiEvent& event) override { Forward(&DeselectHandler::OnDeselect, event); }
 

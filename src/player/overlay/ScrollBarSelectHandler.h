@@ -21,7 +21,9 @@ class ScrollBarSelectHandler : public Component, public BeginDragHandler, public
  private:
   void OnFirstFrame() override { thisButton = Owner().Require<CanvasBasedButtonHandler>(); }
 
-  void SetDragging(bool dragging) { isDragging = playButton->blockSelections = thisButton->blockSelections = dragging; }
+  void SetDragging(bool dragging) {
+    isDragging = playButton->blockSelections = thisButton->blockSelections = dragging;
+  }
 
   Ref<CanvasBasedButtonHandler> thisButton;
 };

@@ -5,7 +5,6 @@
 #include "shell/dialogs/ErrorSystem.h"
 #include "shell/dialogs/ToastError.h"
 #include "shell/effects/CameraFadeController.h"
-#include "shell/widgets/SelectableCustomButton.h"
 
 namespace tolm {
 namespace {
@@ -68,9 +67,7 @@ ErrorMenuButton AddDialogButton(SceneObject& row, std::string name, ErrorSystem&
   const ButtonParts parts =
       AddTextButton(row, std::move(name), {.size = {kButtonWidth, Theme::kControlHeight}});
   parts.object.transform.SetLocalScale({1 / kRowStretch, 1, 1});
-  auto& hover = parts.object.Add<SelectableCustomButton>();
-  hover.ignorableGraphics = {parts.plate};
-  parts.button.onClick.Bind(&hover, &SelectableCustomButton::PlayClickSound);
+  AddHover(parts);
   parts.button.onClick.Bind(&system, pressed);
   return {.ButtonText = parts.label, .ButtonImage = parts.plate};
 }

@@ -1,13 +1,13 @@
 #include "analytics/consent/CreskEventListener.h"
 #include "analytics/crash/BugsnagInit.h"
+#include "catalogue/downloads/ContentDownloader.h"
+#include "catalogue/downloads/DownloadStateCache.h"
+#include "catalogue/loader/KavrinContentLoader.h"
 #include "home/emoji/EmojiManager.h"
 #include "home/settings/SettingsManager.h"
 #include "platform/engine/core/Service.h"
 #include "platform/host/Deployment.h"
 #include "player/next_film/AutoQueueSettingsItem.h"
-#include "catalogue/downloads/ContentDownloader.h"
-#include "catalogue/downloads/DownloadStateCache.h"
-#include "catalogue/loader/KavrinContentLoader.h"
 #include "scenes/SceneList.h"
 #include "scenes/shell/Controller.h"
 #include "scenes/shell/Dialogs.h"
@@ -45,7 +45,8 @@ void AddSounds(Scene& scene) {
 
 void AddCrashReporter(Scene& scene) {
   const Deployment* deployment = Service<Deployment>::Find();
-  scene.Add("BugsnagInit").Add<BugsnagInit>().DaydreamApiKey = deployment ? deployment->bugsnagApiKey : "";
+  scene.Add("BugsnagInit").Add<BugsnagInit>().DaydreamApiKey =
+      deployment ? deployment->bugsnagApiKey : "";
 }
 
 template <class Option>
@@ -54,7 +55,8 @@ void BuildOption(SceneObject& object) {
 }
 
 void AddSettings(Scene& scene) {
-  scene.Add("SettingsManager").Add<SettingsManager>().SettingsScripts = {BuildOption<WifiSettingsItem>, BuildOption<AutoQueueSettingsItem>};
+  scene.Add("SettingsManager").Add<SettingsManager>().SettingsScripts = {
+      BuildOption<WifiSettingsItem>, BuildOption<AutoQueueSettingsItem>};
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ void GridLayout::Arrange() {
   RectTransform& own = RectTransform::Of(Owner());
   if (fitToContent) {
     const int lines = (count + perLine - 1) / perLine;
-    own.SetSize(glm::max(columnAndRow(lines, perLine) * pitch - spacing, 0.0f));
+    own.SetSize(glm::max(columnAndRow(lines, perLine) * pitch - spacing, 0.0f) + endPadding);
   }
   for (int i = 0; i < count; ++i) {
     RectTransform& cell = *cells[i];

@@ -19,6 +19,7 @@ class GridLayout : public Component {
 
   /// Makes the own rectangle just large enough for the cells.
   bool fitToContent = false;
+  Vector2 endPadding;  ///< Added to a fitted rectangle, on the right and below.
 
   /// Lays out now. Otherwise that happens before the next drawing after the children change.
   void Arrange();

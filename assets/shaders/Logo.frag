@@ -1,0 +1,3 @@
+uniform float _Multiply;
+
+void main() { fragment = Finish(Picture() * _Multiply); }
