@@ -2,10 +2,8 @@
 
 #include <thread>
 
-#include "desktop/audio/OpenAlOutput.h"
 #include "desktop/content/CatalogueServices.h"
-#include "desktop/media/FfmpegPlayers.h"
-#include "desktop/media/picture/TextureSurface.h"
+#include "desktop/media/MediaServices.h"
 #include "desktop/net/CurlHttpClient.h"
 #include "desktop/pictures/Pictures.h"
 #include "desktop/telemetry/LinuxSystemInfo.h"
@@ -49,10 +47,9 @@ void App::ProvideServices(const Options& options, bool& restartWanted) {
 
   const auto device = std::make_shared<AudioDevice>(
       options.window.offscreen ? AudioDevice::Output::Loopback : AudioDevice::Output::SoundCard);
-  audio = device.get();
-  Provide<AudioOutput, OpenAlOutput>(device);
-  Provide<MediaPlayerFactory, FfmpegPlayers>(MediaOptions{device, access, options.pacing});
-  surface = &Provide<MediaSurface, TextureSurface>(options.pacing);
+  const MediaServices media({device, access, options.pacing});
+  audio = &media.audio;
+  surface = &media.surface;
 
   Provide<SystemInfo, LinuxSystemInfo>(window.RendererName(), window.OpenGlVersion());
   ProvideTelemetry(settings.telemetry);
