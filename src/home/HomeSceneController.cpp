@@ -17,6 +17,7 @@
 #include "shell/flow/StateController.h"
 #include "shell/flow/TransitionController.h"
 #include "shell/input/TolmInput.h"
+#include "shell/version/AppVersionChecker.h"
 
 namespace tolm {
 namespace {
@@ -38,6 +39,7 @@ int FirstFilmOf(int categoryId) {
 }  // namespace
 
 Routine HomeSceneController::StartUp() {
+  Start(AppVersionChecker::RunVersionCheck());
   const LoadingType source = Loader().GetContentLoadingType();
   if (source == LoadingType::NONE) reportError(ErrorType::NoNetwork);
   if (source == LoadingType::LOCAL_ONLY && !SkipErrorIfContent) {

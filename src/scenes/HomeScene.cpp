@@ -2,6 +2,7 @@
 #include "scenes/SceneList.h"
 #include "scenes/Theme.h"
 #include "scenes/home/HomeParts.h"
+#include "scenes/qa/QAObjects.h"
 #include "shell/network/NetworkController.h"
 
 namespace tolm {
@@ -17,6 +18,7 @@ void BuildHomeScene(Scene& scene) {
   AddFilmPage(scene, preview);
   SearchContentScript& search = AddSearch(scene);
   AddToolbar(scene, search, AddSettingsPanel(scene, grid));
+  AddQAControls(scene);
 }
 
 }  // namespace tolm

@@ -10,20 +10,36 @@
 #include "platform/engine/core/Service.h"
 #include "platform/engine/scene/Singleton.h"
 #include "platform/host/BuildConfig.h"
-#include "platform/host/Deployment.h"
+#include "platform/host/ContentPlugin.h"
 #include "platform/host/FirebaseAnalytics.h"
+#include "platform/host/HttpManager.h"
 #include "shell/dialogs/ErrorSystem.h"
+#include "shell/qa/Environments.h"
 #include "shell/qa/QAVisibilityManager.h"
+#include "shell/version/AppVersionChecker.h"
 
 namespace tolm {
 namespace {
 
 bool UsesProductionCatalogue() {
-  const Deployment* deployment = Service<Deployment>::Find();
-  if (!deployment || !deployment->environments.contains(CMSInterface::RELEASE)) return false;
-  const std::string& domain = deployment->environments.at(CMSInterface::RELEASE).domain;
+  const std::string domain = HostsOf(CMSInterface::RELEASE).domain;
   return !domain.empty() &&
          KavrinContentLoader::Instance->GetLoadingUrl().find(domain) != std::string::npos;
+}
+
+/// Tells a tester which services this run talks to.
+void AnnounceAddresses() {
+  TextMap values{{"url", AppVersionChecker::EndPoint()}};
+  CreskAPI::analytics().AppEvent("appVersionCheckerUrl", values);
+
+  values["url"] = KavrinContentLoader::Instance->GetLoadingUrl();
+  if (const auto country = Service<HttpManager>::Get().countryCode()) {
+    values["header X-Kavrin-Platform"] = *country;
+  }
+  CreskAPI::analytics().AppEvent("contentUrl", values);
+
+  values["url"] = Service<ContentPlugin>::Get().getCategoriesUrl();
+  CreskAPI::analytics().AppEvent("categoriesUrl", values);
 }
 
 }  // namespace
@@ -90,6 +106,7 @@ Routine CreskEventListener::StartAnalyticsDelayed() {
   CreskAPI::analytics().Init();
   if (isQABuild) CreskDeviceService::SetUserId(CreskDeviceService::kTestUser);
   ready = true;
+  if (isQABuild) AnnounceAddresses();
 }
 
 bool CreskEventListener::IsTestUser() {

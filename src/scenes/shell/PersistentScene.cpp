@@ -9,6 +9,7 @@
 #include "platform/host/Deployment.h"
 #include "player/next_film/AutoQueueSettingsItem.h"
 #include "scenes/SceneList.h"
+#include "scenes/qa/QAObjects.h"
 #include "scenes/shell/Controller.h"
 #include "scenes/shell/Dialogs.h"
 #include "shell/effects/SFXController.h"
@@ -70,6 +71,7 @@ void BuildPersistentScene(Scene& scene) {
   AddController(scene);
   AddDialogs(scene);
   AddSounds(scene);
+  AddDebugOverlays(scene);
 
   scene.Add(DownloadPlugin::kReceiver).Add<ContentDownloader>();
   scene.Add("DownloadStateCache").Add<DownloadStateCache>();
