@@ -24,6 +24,8 @@ void main() {
   color *= 1.0 - 0.8 * inGrid * (1.0 - smoothstep(0.05, 0.5, uv.y));
 
   float depth = EdgeDepth();
+  // A faint rim keeps a dark picture apart from the sky.
+  color += 0.09 * clamp(2.0 - depth / fwidth(depth), 0.0, 1.0);
   float outline = clamp((kOutlineWidth - depth) / fwidth(depth) + 0.5, 0.0, 1.0);
   color = mix(color, _OutlineColor.rgb, outline * _OutlineMix * inGrid);
   fragment = Finish(vec4(color * _Brightness, 1) * Opacity(uv.x));

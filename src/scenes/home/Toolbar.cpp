@@ -45,10 +45,10 @@ void AddToolbar(Scene& scene, SearchContentScript& search, SettingsCanvasPanel& 
 
   SceneObject& tools = AddBox(toolbar, "tools", {});
   tools.Add<VRKeyboardListener>();
-  AddTool(tools, "search", 1.98f)
+  AddTool(tools, "search", 1.9f)
       .button.onClick.Bind(&search, &SearchContentScript::SearchButtonClicked);
 
-  const ButtonParts gear = AddTool(tools, "settings", 2.22f);
+  const ButtonParts gear = AddTool(tools, "settings", 2.14f);
   auto& opener = gear.object.Add<SettingsPanelOpenButton>();
   opener.settingsPanel = settings;
   gear.button.onClick.Bind(&opener, &SettingsPanelOpenButton::OnClick);
