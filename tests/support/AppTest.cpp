@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "desktop/content/SideloadPermission.h"
+#include "desktop/media/picture/TextureSurface.h"
 #include "platform/engine/scene/Scenes.h"
+#include "platform/host/BuildConfig.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/pointer/UiEvents.h"
 #include "scenes/SceneList.h"
@@ -27,6 +29,10 @@ std::vector<Text*> DrawnLabels() {
 
 AppTest::AppTest(ApplicationInfo info) : ScreenTest(std::move(info)) {
   Provide<PermissionsFragment, SideloadPermission>();
+  Provide<BuildConfig, BuildConfig>();
+  Provide<ConsentPlugin, NoConsentNeeded>();
+  Provide<MediaSurface, TextureSurface>(Pacing{});
+  Provide<MediaPlayerFactory, StillPlayers>();
   RegisterScenes();
 }
 

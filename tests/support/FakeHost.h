@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "platform/engine/io/HttpClient.h"
+#include "platform/host/ConsentPlugin.h"
 #include "platform/host/HeadsetRecenterHelper.h"
 #include "platform/host/HostActivity.h"
+#include "platform/host/MediaPlayer.h"
 
 namespace tolm {
 
@@ -37,6 +39,43 @@ class FakeRecentering : public HeadsetRecenterHelper {
   void setListener(std::function<void()> onRecentered) override {
     listener = std::move(onRecentered);
   }
+};
+
+class NoConsentNeeded : public ConsentPlugin {
+ public:
+  bool hasPreviouslyChosenConsentOption() override { return false; }
+  bool getConsentValue() override { return false; }
+  void setUserConsented(bool) override {}
+  bool safeToUseAnalyticsIfError() override { return true; }
+  void checkForEU(bool, std::shared_ptr<GDPRResultsListener> listener) override {
+    listener->onCheckComplete(false);
+  }
+};
+
+/// Its players open nothing and say nothing.
+class StillPlayers : public MediaPlayerFactory {
+ public:
+  std::unique_ptr<MediaPlayer> create(const std::string&, const std::string&) override {
+    return std::make_unique<Player>();
+  }
+
+ private:
+  struct Player : MediaPlayer {
+    void setEventMessageId(const std::string&) override {}
+    void setSurface(std::shared_ptr<Surface>) override {}
+    void setDataSource(const std::string&, const std::vector<std::string>&) override {}
+    void prepare() override {}
+    void setLooping(bool) override {}
+    void start() override {}
+    void pause() override {}
+    void seekTo(int) override {}
+    int getCurrentPosition() const override { return 0; }
+    std::int64_t getDuration() const override { return 0; }
+    bool isPlaying() const override { return false; }
+    void setAudioAngle(float, float) override {}
+    void stop() override {}
+    void release() override {}
+  };
 };
 
 /// Gives every request the same answer, at once.

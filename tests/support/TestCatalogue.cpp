@@ -8,6 +8,9 @@
 #include <random>
 
 #include "desktop/films/Sha256.h"
+#include "desktop/pictures/Pictures.h"
+#include "platform/engine/io/Files.h"
+#include "support/TempFolder.h"
 
 namespace tolm {
 namespace {
@@ -48,6 +51,17 @@ std::string Noise(std::size_t size, unsigned seed) {
     std::memcpy(&bytes[i], &word, std::min<std::size_t>(8, size - i));
   }
   return bytes;
+}
+
+std::string PlainPicture(glm::ivec3 color, int width, int height) {
+  Bitmap bitmap{width, height};
+  for (int i = 0; i < width * height; ++i) {
+    for (const int value : {color.r, color.g, color.b, 255})
+      bitmap.pixels.push_back(static_cast<std::uint8_t>(value));
+  }
+  const TempFolder folder;
+  WritePng(folder / "picture.png", bitmap);
+  return ReadFile(folder / "picture.png").value();
 }
 
 TestFilm& TestCatalogue::Add(int id, std::size_t videoBytes) {

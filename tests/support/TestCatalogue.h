@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -12,6 +14,9 @@ namespace tolm {
 
 /// Bytes without a pattern; the same for the same seed.
 std::string Noise(std::size_t size, unsigned seed);
+
+/// A PNG file of one colour.
+std::string PlainPicture(glm::ivec3 color, int width = 64, int height = 32);
 
 /// A film with the contents of its files. They are published under "/<id>/".
 struct TestFilm {

@@ -12,8 +12,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/graphics/Camera.h"
 #include "platform/engine/input/Input.h"
+#include "support/FilmRecipe.h"
 #include "support/TempFolder.h"
-#include "support/TestFilm.h"
 
 namespace tolm {
 namespace {
@@ -24,7 +24,7 @@ using Duration = std::chrono::duration<double>;
 constexpr int kFrames = 600;
 
 std::string MakeFilm(const std::filesystem::path& path, int rate) {
-  return TestFilm{
+  return FilmRecipe{
       .seconds = static_cast<double>(kFrames) / rate,
       .picture = fmt::format("testsrc2=s=1920x960:r={},noise=alls=12:allf=t,scale=3840:1920", rate),
       .videoCodec = "libx264 -preset veryfast -pix_fmt yuv420p -b:v 30M -maxrate 30M -bufsize 30M"}

@@ -5,8 +5,8 @@
 #include "desktop/media/MediaServices.h"
 #include "platform/engine/core/Strings.h"
 #include "platform/engine/scene/Messages.h"
+#include "support/FilmRecipe.h"
 #include "support/ScreenTest.h"
-#include "support/TestFilm.h"
 
 namespace tolm {
 

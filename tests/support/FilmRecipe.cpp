@@ -1,4 +1,4 @@
-#include "support/TestFilm.h"
+#include "support/FilmRecipe.h"
 
 #include <fmt/format.h>
 
@@ -6,7 +6,7 @@
 
 namespace tolm {
 
-std::string TestFilm::Make(const std::filesystem::path& path) const {
+std::string FilmRecipe::Make(const std::filesystem::path& path) const {
   Arguments arguments;
   if (!picture.empty()) arguments.Words("-filter_complex").One(picture).Words("-c:v " + videoCodec);
   if (!sound.empty()) arguments.Words("-filter_complex").One(sound).Words("-c:a " + audioCodec);

@@ -6,7 +6,7 @@
 namespace tolm {
 
 /// How `ffmpeg` is to make a film. Picture and sound are filter graphs without inputs.
-struct TestFilm {
+struct FilmRecipe {
   double seconds = 2;
   std::string picture = "testsrc2=s=128x64:r=25";
   std::string sound = "sine=440:r=48000";  ///< Empty for none.

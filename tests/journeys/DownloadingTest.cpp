@@ -1,0 +1,58 @@
+#include "journeys/JourneyTest.h"
+
+namespace tolm {
+namespace {
+
+class DownloadingTest : public JourneyTest {
+ protected:
+  void DownloadFirstFilm() {
+    OpenMenu();
+    Do("click tile 1\nclick text Download\nwait text Play");
+  }
+};
+
+TEST_F(DownloadingTest, ADownloadCanBeCancelledFinishedAndDeleted) {
+  server.Inject(catalogue.Add(1, 400'000).VideoPath(), {.stallAfter = 200'000});
+  catalogue.Add(2);
+  OpenMenu();
+  Do("click tile 1\nclick text Download\nwait text \"Downloading 1 of 1\"");
+  Until([&](const Report&) { return !server.Requests(catalogue.films[0].VideoPath()).empty(); });
+  Do("click text Cancel\nwait text Stream\nclick text Download\npoint text Play");
+  Do("back\npoint tile 2\nclick text Downloads");
+  AwaitTiles({1});
+
+  Do("click tile 1\nclick text Delete\nclick text No\nwait state CONTENT_DETAIL");
+  EXPECT_THAT(Do("point text Delete").texts, Contains("Play"));
+  Do("click text Delete\nclick text Yes\nwait state CONTENT_DETAIL\npoint text Download\nback");
+  EXPECT_THAT(Do("wait text \"No downloads yet\"").tiles, IsEmpty());
+}
+
+TEST_F(DownloadingTest, ANewVersionIsOfferedAsAnUpdate) {
+  TestFilm& film = catalogue.Add(1);
+  DownloadFirstFilm();
+  Finish();
+
+  film.version = 2;
+  film.video = Noise(2000, 7);
+  OpenMenu();
+  Do("click tile 1\nclick text Update\nwait text Play");
+  EXPECT_EQ(server.Requests(film.VideoPath()).size(), 2);
+}
+
+TEST_F(DownloadingTest, WithTheServerGoneTheDownloadsStillPlay) {
+  AddFilm(1, {.seconds = 120});
+  catalogue.Add(2);
+  DownloadFirstFilm();
+  Finish();
+
+  server.Stop();
+  Open();
+  Do("wait text \"You are offline\"\nclick text \"Continue offline\"\nwait state HOME");
+  AwaitTiles({1});
+  Do("click object offline\nclick text \"Continue offline\"\nwait state HOME");
+  Do("click tile 1\nclick text Play");
+  AwaitPlaying();
+}
+
+}  // namespace
+}  // namespace tolm
