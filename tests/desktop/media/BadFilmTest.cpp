@@ -10,7 +10,7 @@ namespace {
 using testing::HasSubstr;
 
 /// Noise does not compress, so the film's bytes are spread evenly over its time.
-TestFilm Bulky(double seconds, const std::string& options = "-movflags +faststart") {
+FilmRecipe Bulky(double seconds, const std::string& options = "-movflags +faststart") {
   return {.seconds = seconds,
           .picture = "color=gray:s=320x160:r=25,noise=alls=80:allf=t",
           .videoCodec = "libx264 -preset ultrafast -qp 15 -g 10",
@@ -43,7 +43,7 @@ TEST_F(BadFilmTest, EachEndsInAnErrorAndNeverInComplete) {
       {folder.Write("list.m3u8", "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\n" +
                                      server.Url("/a.ts") + "\n#EXT-X-ENDLIST\n"),
        "not a whole"},
-      {TestFilm{.picture = ""}.Make(folder / "sound.m4a"), "no picture"},
+      {FilmRecipe{.picture = ""}.Make(folder / "sound.m4a"), "no picture"},
   };
   for (const auto& [film, error] : cases) {
     Play(film);

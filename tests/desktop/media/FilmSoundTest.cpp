@@ -25,7 +25,8 @@ class FilmSoundTest : public MediaTest {
 };
 
 TEST_F(FilmSoundTest, StereoStaysAsItIsWhereverTheHeadTurns) {
-  Play(TestFilm{.seconds = 20, .sound = "aevalsrc=0.4*sin(2*PI*400*t)|0.2*sin(2*PI*1000*t):s=44100"}
+  Play(FilmRecipe{.seconds = 20,
+                  .sound = "aevalsrc=0.4*sin(2*PI*400*t)|0.2*sin(2*PI*1000*t):s=44100"}
            .Make(folder / "film.mp4"));
   const Heard heard = HearFacing(90);
   EXPECT_NEAR(heard.Tone(400, 0), 0.4, 0.02);
@@ -35,9 +36,9 @@ TEST_F(FilmSoundTest, StereoStaysAsItIsWhereverTheHeadTurns) {
 
 TEST_F(FilmSoundTest, AnAmbisonicSourceStaysPutWhenTheHeadTurns) {
   const auto playNoiseFrom = [&](const std::string& channel) {
-    Play(TestFilm{.seconds = 20,
-                  .sound = "anoisesrc=a=0.2:r=48000,pan=4.0|c0=c0|" + channel + "=c0",
-                  .audioCodec = "flac"}
+    Play(FilmRecipe{.seconds = 20,
+                    .sound = "anoisesrc=a=0.2:r=48000,pan=4.0|c0=c0|" + channel + "=c0",
+                    .audioCodec = "flac"}
              .Make(folder / (channel + ".mkv")),
          "AMBISONIC");
   };
@@ -70,13 +71,13 @@ TEST_F(FilmSoundTest, FourDirectionsPlayEachQuartersTrackAtEqualPower) {
   for (int quarter = 0; quarter < 4; ++quarter) {
     pairs.push_back(fmt::format("0.3*sin(2*PI*{0}*t)|0.1*sin(2*PI*{0}*t)", hertz(quarter)));
     streams.push_back("aevalsrc=" + pairs.back() + ":s=48000");
-    tracks.push_back(TestFilm{.seconds = 12, .picture = "", .sound = streams.back()}.Make(
+    tracks.push_back(FilmRecipe{.seconds = 12, .picture = "", .sound = streams.back()}.Make(
         folder / fmt::format("{}.m4a", quarter)));
   }
-  const TestFilm eightChannels{.seconds = 12,
-                               .sound = fmt::format("aevalsrc={}:s=48000", fmt::join(pairs, "|")),
-                               .audioCodec = "libopus -mapping_family 255"};
-  const TestFilm fourStreams{.seconds = 12, .sound = fmt::format("{}", fmt::join(streams, ";"))};
+  const FilmRecipe eightChannels{.seconds = 12,
+                                 .sound = fmt::format("aevalsrc={}:s=48000", fmt::join(pairs, "|")),
+                                 .audioCodec = "libopus -mapping_family 255"};
+  const FilmRecipe fourStreams{.seconds = 12, .sound = fmt::format("{}", fmt::join(streams, ";"))};
 
   const auto check = [&](const char* kind) {
     SCOPED_TRACE(kind);
@@ -94,20 +95,21 @@ TEST_F(FilmSoundTest, FourDirectionsPlayEachQuartersTrackAtEqualPower) {
   check("eight channels");
   Play(fourStreams.Make(folder / "four.mkv"), "BINAURAL");
   check("four streams");
-  Play(TestFilm{.seconds = 12}.Make(folder / "film.mp4"), "EXTERNAL", tracks);
+  Play(FilmRecipe{.seconds = 12}.Make(folder / "film.mp4"), "EXTERNAL", tracks);
   check("four files");
 }
 
 TEST_F(FilmSoundTest, SoundThatIsNotWhatTheCatalogueSaysIsPlayedAsStereo) {
-  Play(TestFilm{.seconds = 20}.Make(folder / "film.mp4"), "AMBISONIC");
+  Play(FilmRecipe{.seconds = 20}.Make(folder / "film.mp4"), "AMBISONIC");
   EXPECT_GT(HearFacing(0).Tone(440), 0.05);
   EXPECT_EQ(log.Count("played as stereo"), 1);
 }
 
 TEST_F(FilmSoundTest, FlashAndBeepStayTogetherAlsoAfterAPauseAndASeek) {
-  Play(TestFilm{.seconds = 60,
-                .picture = "color=s=32x16:r=50,geq=lum='if(lt(mod(N,20),10),235,16)':cb=128:cr=128",
-                .sound = "aevalsrc='0.5*sin(2*PI*1000*t)*lt(mod(t,0.4),0.2)':s=44100"}
+  Play(FilmRecipe{
+      .seconds = 60,
+      .picture = "color=s=32x16:r=50,geq=lum='if(lt(mod(N,20),10),235,16)':cb=128:cr=128",
+      .sound = "aevalsrc='0.5*sin(2*PI*1000*t)*lt(mod(t,0.4),0.2)':s=44100"}
            .Make(folder / "film.mp4"));
 
   // Both are timed by the samples that the device has mixed. The median forgives a busy machine.

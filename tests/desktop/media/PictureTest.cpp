@@ -50,7 +50,7 @@ TEST_F(PictureTest, EveryCodecContainerAndColourSpaceShowsTheRightColour) {
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.file);
-    Play(TestFilm{
+    Play(FilmRecipe{
         .seconds = 0.2,
         .picture = fmt::format(
             "color=0xd06030:s=16x16:r=10,format=rgb24,scale=s={}:flags=accurate_rnd+bilinear:{}",
@@ -68,7 +68,7 @@ TEST_F(PictureTest, EveryCodecContainerAndColourSpaceShowsTheRightColour) {
 
 TEST_F(PictureTest, AViewAgreesWithFfmpegsOwnProjection) {
   const std::string film =
-      TestFilm{.seconds = 0.04, .picture = "testsrc2=s=1024x512,gblur=sigma=3", .sound = ""}.Make(
+      FilmRecipe{.seconds = 0.04, .picture = "testsrc2=s=1024x512,gblur=sigma=3", .sound = ""}.Make(
           folder / "film.mp4");
   Open(film);
   ASSERT_TRUE(Reaches("false,0"));

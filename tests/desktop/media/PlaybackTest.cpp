@@ -11,7 +11,7 @@ using testing::ElementsAre;
 using testing::StartsWith;
 
 /// Each frame's luma is its number, at 25 frames a second with a key frame every two seconds.
-TestFilm Numbered(double seconds) {
+FilmRecipe Numbered(double seconds) {
   return {.seconds = seconds,
           .picture = "color=s=64x32:r=25,geq=lum=N:cb=128:cr=128",
           .videoCodec = "libx264 -qp 1 -g 50 -sc_threshold 0"};
@@ -79,8 +79,8 @@ TEST_F(PlaybackTest, APauseHoldsTheClockAndLoopingStartsOver) {
 }
 
 TEST_F(PlaybackTest, PictureAndSoundOfDifferentLengthsBothPlayOut) {
-  for (const TestFilm& film : {TestFilm{.seconds = 1, .sound = "sine=d=0.2"},
-                               TestFilm{.seconds = 1, .picture = "testsrc2=s=64x32:d=0.2"}}) {
+  for (const FilmRecipe& film : {FilmRecipe{.seconds = 1, .sound = "sine=d=0.2"},
+                                 FilmRecipe{.seconds = 1, .picture = "testsrc2=s=64x32:d=0.2"}}) {
     Play(film.Make(folder / "film.mp4"));
     ASSERT_TRUE(Reaches("true,6"));
     EXPECT_NEAR(player->getCurrentPosition(), 1000, 50);
@@ -88,7 +88,7 @@ TEST_F(PlaybackTest, PictureAndSoundOfDifferentLengthsBothPlayOut) {
 }
 
 TEST_F(PlaybackTest, FiftyFilmsLeaveNoThreadsFilesOrMemoryBehind) {
-  const std::string film = TestFilm{.picture = "testsrc2=s=640x320"}.Make(folder / "film.mp4");
+  const std::string film = FilmRecipe{.picture = "testsrc2=s=640x320"}.Make(folder / "film.mp4");
   const auto count = [](const char* path) {
     return std::distance(std::filesystem::directory_iterator(path), {});
   };
@@ -115,8 +115,8 @@ class UnpacedTest : public MediaTest {
 };
 
 TEST_F(UnpacedTest, ShowsEveryFrameWithoutWaitingForItsTime) {
-  Play(TestFilm{.seconds = 600, .picture = "testsrc2=s=64x32:r=1/3", .sound = ""}.Make(folder /
-                                                                                       "film.mp4"));
+  Play(FilmRecipe{.seconds = 600, .picture = "testsrc2=s=64x32:r=1/3", .sound = ""}.Make(
+      folder / "film.mp4"));
   ASSERT_TRUE(Reaches("true,6"));
   const auto counts = media->surface.TakeCounts();
   EXPECT_EQ(counts.shown, 200);
