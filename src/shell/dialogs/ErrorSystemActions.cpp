@@ -3,7 +3,7 @@
 #include "catalogue/loader/KavrinContentLoader.h"
 #include "home/HomeSceneController.h"
 #include "home/grid/CanvasBasedGrid.h"
-#include "player/legacy/PS4TolmVideo.h"
+#include "player/legacy/console/PS4TolmVideo.h"
 #include "shell/dialogs/ErrorGUI.h"
 #include "shell/dialogs/ErrorSystem.h"
 #include "shell/effects/CameraFadeController.h"
