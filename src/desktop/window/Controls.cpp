@@ -110,6 +110,9 @@ void Controls::OnKey(int key) {
   if (key == SDLK_HOME) Recentre();
   if (key == SDLK_SPACE) Input::Next().keys.insert(Key::Space);
   if (key == SDLK_F2) Input::Next().keys.insert(Key::Escape);
+  if (key == SDLK_h) Input::Next().keys.insert(Key::H);
+  if (key == SDLK_k) Input::Next().keys.insert(Key::K);
+  if (key == SDLK_l) Input::Next().keys.insert(Key::L);
   if (key == SDLK_p) Input::Next().keys.insert(Key::P);
 }
 

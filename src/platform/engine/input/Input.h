@@ -9,7 +9,7 @@
 namespace tolm {
 
 /// `Escape` is the phone's own back key, wherever the keyboard has it.
-enum class Key { Space, Escape, Return, Left, Right, Up, Down, P };
+enum class Key { Space, Escape, Return, Left, Right, Up, Down, H, K, L, P };
 
 enum class ControllerButton {
   Touch,  ///< A finger rests on the touchpad.

@@ -1,0 +1,34 @@
+#include "player/legacy/focus/Tab.h"
+
+#include <fmt/format.h>
+
+#include "platform/engine/scene/Tweens.h"
+
+namespace tolm {
+
+std::string Range::ToString() const { return fmt::format("{}-{}", min, max); }
+
+Tab::Tab(IFocusable& f, Range row, Range col)
+    : name(fmt::format("[{}]x[{}]", row.ToString(), col.ToString())),
+      f(f),
+      row(row),
+      col(col),
+      anim(col.min, row.min) {}
+
+void Tab::Shift(int r, int c) {
+  row.Shift(r);
+  col.Shift(c);
+}
+
+void Tab::Animate(float delay) {
+  animStart = anim;
+  // The tween belongs to the focusable, which may outlive the layout.
+  const auto step = [tab = Ref<Tab>(this)](float t) {
+    if (tab) tab->onUpdate(t);
+  };
+  Tweens::Start(*f, {.seconds = 0.5f, .ease = Ease::InOutQuad, .delay = delay, .onStep = step});
+}
+
+void Tab::onUpdate(float t) { anim = Lerp(animStart, Vector2(col.min, row.min), t); }
+
+}  // namespace tolm
