@@ -24,8 +24,13 @@ class JsonFields {
 
   template <class T>
   void Read(const char* key, T& field) const {
-    const nlohmann::json* value = Find(key);
-    if (value && !Convert(*value, field)) ThrowUnfit(key);
+    if (const nlohmann::json* value = Find(key)) ReadValue(*value, key, field);
+  }
+
+  /// The same for a value already in hand, such as an entry of the list under `key`.
+  template <class T>
+  static void ReadValue(const nlohmann::json& value, const char* key, T& field) {
+    if (!Convert(value, field)) ThrowUnfit(key);
   }
 
   /// Empty when the key is missing or null.
