@@ -6,6 +6,7 @@
 
 #include "desktop/content/CataloguePlugin.h"
 #include "desktop/content/SideloadPermission.h"
+#include "desktop/downloads/legacy/RequestQueue.h"
 #include "desktop/net/Address.h"
 #include "desktop/net/WholeFile.h"
 #include "platform/engine/core/Application.h"
@@ -58,11 +59,12 @@ NetworkMonitor& ProvideCatalogueServices(CatalogueSources sources, const Network
     return local ? NetworkMonitor::Link::Wifi : NetworkMonitor::ReadInterfaces();
   });
   const auto library = std::make_shared<FilmLibrary>();
-  const auto downloads = std::make_shared<DownloadQueue>(library, access, network, patience);
+  const auto downloads = std::make_shared<RequestQueue>(library, access, network, patience);
 
   Service<ContentManager>::Provide(choice);
   Service<NetworkListeningInterface>::Provide(network);
   Service<DownloadPlugin>::Provide(downloads);
+  Service<DownloadRequestPlugin>::Provide(downloads);
   Provide<ContentPlugin, CataloguePlugin>(choice, library, downloads, access);
   Provide<HttpManager, CurlHttpManager>(choice, access);
   Provide<CapabilityChecker, MachineCapabilities>();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -39,7 +40,7 @@ class DownloadQueue : public DownloadPlugin {
   void Add(int id);
   /// True when nothing is missing; otherwise the tracks are fetched ahead of the queue.
   bool PrepareStream(int id);
-  void Delete(int id);
+  virtual void Delete(int id);
 
   bool pauseDownloads(bool allowBypassOfPause) override;
   void resumeDownloads() override;
@@ -55,6 +56,11 @@ class DownloadQueue : public DownloadPlugin {
   bool isStreamingAudioDownloadComplete(int id) const override;
   bool isStreaming(int id) const override;
 
+ protected:
+  static void Post(const char* method, int id, const std::string& detail = "");
+  /// What the app is told of trouble with the disk.
+  static const char* StorageReason(const std::system_error& error);
+
  private:
   static constexpr const char* kWifiOnlyKey = "wifiOnly";
 
@@ -67,8 +73,6 @@ class DownloadQueue : public DownloadPlugin {
     float progress = 0;
   };
   using JobPtr = std::shared_ptr<Job>;
-
-  static void Post(const char* method, int id, const std::string& detail = "");
 
   // With the mutex held.
   JobPtr FindJob(int id, Purpose purpose) const;

@@ -18,12 +18,6 @@ using namespace std::chrono_literals;
 
 constexpr auto kReportInterval = 100ms;
 constexpr auto kNetworkCheckInterval = 250ms;
-constexpr const char* kDiskFull = "INSUFFICIENT_STORAGE";
-
-bool IsDiskFull(const std::system_error& error) {
-  const int code = error.code().value();
-  return code == ENOSPC || code == EDQUOT || code == EFBIG;
-}
 
 /// Each file's share of the progress: by size, or by a guess unless all sizes are known.
 std::vector<double> Shares(const std::vector<MediaFile>& files) {
@@ -48,6 +42,12 @@ void Try(const std::function<void()>& chore) {
 }
 
 }  // namespace
+
+const char* DownloadQueue::StorageReason(const std::system_error& error) {
+  const int code = error.code().value();
+  const bool full = code == ENOSPC || code == EDQUOT || code == EFBIG;
+  return full ? "INSUFFICIENT_STORAGE" : "STORAGE_ERROR";
+}
 
 DownloadQueue::JobPtr DownloadQueue::NextJob() const {
   if (jobs.empty() || pause == Pause::All || !network->manualNetworkCheck()) return nullptr;
@@ -123,7 +123,7 @@ void DownloadQueue::Run(HttpSession& session, const JobPtr& job, const std::stop
   } catch (const DownloadError& error) {
     Fail(job, error.reason, error.what());
   } catch (const std::system_error& error) {
-    Fail(job, IsDiskFull(error) ? kDiskFull : "STORAGE_ERROR", error.what());
+    Fail(job, StorageReason(error), error.what());
   }
 }
 
