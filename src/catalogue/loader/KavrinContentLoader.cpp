@@ -20,8 +20,13 @@ void KavrinContentLoader::Listener::onConfigurationUpdated(const ConfigurationPt
   if (Del_OnConfigurationUpdated) Del_OnConfigurationUpdated(config);
 }
 
+KavrinContentLoader::KavrinContentLoader(std::unique_ptr<ContentLoadingInterface> backEnd)
+    : wrapper(std::move(backEnd)) {
+  if (wrapper) wrapper->setListener(this);
+}
+
 void KavrinContentLoader::OnCreate() {
-  if (!BecomeSingleton(Instance, *this)) return;
+  if (!BecomeSingleton(Instance, *this) || wrapper) return;
   try {
     wrapper = KavrinContentLoaderFactory::create(*this);
   } catch (...) {

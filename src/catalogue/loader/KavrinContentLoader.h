@@ -34,6 +34,9 @@ class KavrinContentLoader : public Component,
     void onConfigurationUpdated(const ConfigurationPtr& config) const;
   };
 
+  /// Without a back end it takes the platform's.
+  explicit KavrinContentLoader(std::unique_ptr<ContentLoadingInterface> backEnd = nullptr);
+
   static inline Ref<KavrinContentLoader> Instance;
   /// After every publication and every deletion.
   static inline Event<> ContentUpdate;

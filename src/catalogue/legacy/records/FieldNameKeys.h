@@ -1,0 +1,85 @@
+#pragma once
+
+#include "catalogue/legacy/records/TOLM_JSONDATA.h"
+
+// Documents and records read directly, not through a format: each key is its field's name.
+
+namespace tolm {
+
+template <class Visit>
+void Keys(TOLM_VIDEODATA& o, Visit& visit) {
+  visit("id", o.id);
+  visit("JSONVersion", o.JSONVersion);
+  visit("videoHD", o.videoHD);
+  visit("video_formatHD", o.video_formatHD);
+  visit("video", o.video);
+  visit("video_format", o.video_format);
+  visit("audio", o.audio);
+  visit("embedded_audio", o.embedded_audio);
+  visit("sample_rate", o.sample_rate);
+  visit("thumbnails", o.thumbnails);
+  visit("streaming", o.streaming);
+  visit("contentDownloaded", o.contentDownloaded);
+  visit("contentDownloading", o.contentDownloading);
+  visit("assetsDownloaded", o.assetsDownloaded);
+  visit("author", o.author);
+  visit("description", o.description);
+  visit("warning", o.warning);
+  visit("new_release", o.new_release);
+  visit("release_date", o.release_date);
+  visit("expiration_date", o.expiration_date);
+  visit("coming_soon", o.coming_soon);
+  visit("timer_color", o.timer_color);
+  visit("title", o.title);
+  visit("thumbnail", o.thumbnail);
+  visit("detailImage", o.detailImage);
+  visit("local_thumbnail", o.local_thumbnail);
+  visit("local_detailImage", o.local_detailImage);
+  visit("local_video", o.local_video);
+  visit("local_video_format", o.local_video_format);
+  visit("content_descriptor", o.content_descriptor);
+  visit("grid_position", o.grid_position);
+  visit("priority", o.priority);
+  visit("download_video", o.download_video);
+  visit("download_video_format", o.download_video_format);
+  visit("remote_video", o.remote_video);
+  visit("remote_video_format", o.remote_video_format);
+  visit("region_whitelist", o.region_whitelist);
+  visit("region_blacklist", o.region_blacklist);
+  visit("platform_blacklist", o.platform_blacklist);
+  visit("isRemoteData", o.isRemoteData);
+  visit("stream_available", o.stream_available);
+  visit("download_available", o.download_available);
+  visit("emergency_hide", o.emergency_hide);
+  visit("allow_keep", o.allow_keep);
+  visit("use_countdown", o.use_countdown);
+  visit("countdown_text", o.countdown_text);
+  visit("available_date", o.available_date);
+  visit("use_countdown_end", o.use_countdown_end);
+  visit("countdown_end_text", o.countdown_end_text);
+  visit("countdown_after_text", o.countdown_after_text);
+  visit("available_until_date", o.available_until_date);
+  visit("disable_controls", o.disable_controls);
+  visit("one_time_view", o.one_time_view);
+  visit("one_time_view_viewed", o.one_time_view_viewed);
+  visit("path", o.path);
+}
+
+template <class Visit>
+void Keys(TOLM_JSONDATA& o, Visit& visit) {
+  visit("jsonVersion", o.jsonVersion);
+  visit("announcement_id", o.announcement_id);
+  visit("announcement_title", o.announcement_title);
+  visit("announcement_description", o.announcement_description);
+  visit("announcement_warning", o.announcement_warning);
+  visit("announcement_release", o.announcement_release);
+  visit("announcement_comingsoon", o.announcement_comingsoon);
+  visit("announcement_showOnce", o.announcement_showOnce);
+  visit("announcement_show", o.announcement_show);
+  visit("announcement_buttonA", o.announcement_buttonA);
+  visit("announcement_buttonB", o.announcement_buttonB);
+  visit("announcement_buttonC", o.announcement_buttonC);
+  visit("videoData", o.videoData);
+}
+
+}  // namespace tolm
