@@ -75,6 +75,7 @@ struct FileServer::State {
   std::mutex mutex;
   int editions = 0;
   std::map<std::string, File> files;
+  std::map<std::string, std::map<std::string, std::string>> headers;
   std::map<std::string, std::deque<Mishap>> mishaps;
   std::map<std::string, std::vector<Request>> requests;
 };
@@ -110,6 +111,7 @@ void FileServer::State::Answer(const httplib::Request& request, httplib::Respons
   response.set_header("Last-Modified", fmt::format("{:%a, %d %b %Y %H:%M:%S} GMT",
                                                    fmt::gmtime(kFirstModified + file.edition)));
   response.set_header("Accept-Ranges", "bytes");
+  for (const auto& [name, value] : headers[request.path]) response.set_header(name, value);
 
   const std::size_t size = file.content->size();
   const bool stale = request.has_header("If-Range") && request.get_header_value("If-Range") != tag;
@@ -190,6 +192,12 @@ void FileServer::PutFolder(const std::filesystem::path& folder) {
 void FileServer::Remove(const std::string& path) {
   std::lock_guard lock(state->mutex);
   state->files.erase(path);
+}
+
+void FileServer::SetHeader(const std::string& path, const std::string& name,
+                           const std::string& value) {
+  std::lock_guard lock(state->mutex);
+  state->headers[path][name] = value;
 }
 
 void FileServer::Inject(const std::string& path, Mishap mishap, int times) {

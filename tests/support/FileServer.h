@@ -47,6 +47,8 @@ class FileServer {
   /// Puts every file below `folder`.
   void PutFolder(const std::filesystem::path& folder);
   void Remove(const std::string& path);
+  /// Sends this header with the file at `path`.
+  void SetHeader(const std::string& path, const std::string& name, const std::string& value);
 
   /// Spoils the next `times` answers for the path, after those that are already spoilt.
   void Inject(const std::string& path, Mishap mishap, int times = 1);

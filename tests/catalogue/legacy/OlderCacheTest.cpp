@@ -1,0 +1,240 @@
+#include "catalogue/downloads/ContentDownloader.h"
+#include "catalogue/downloads/Downloader.h"
+#include "catalogue/legacy/OlderFilms.h"
+#include "catalogue/legacy/cache/TolmCaching2.h"
+#include "desktop/downloads/legacy/RequestQueue.h"
+#include "desktop/net/CurlHttpClient.h"
+#include "platform/engine/core/Strings.h"
+#include "platform/engine/io/Files.h"
+#include "platform/engine/io/Paths.h"
+#include "shell/dialogs/ErrorSystem.h"
+#include "shell/qa/AndroidStagingManager.h"
+#include "support/AppTest.h"
+#include "support/FileServer.h"
+
+namespace tolm {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Cache = TolmCaching2;
+using enum ErrorType;
+
+/// The older cache inside the running app, with real HTTP, files, pictures and downloads.
+class OlderCacheTest : public AppTest {
+ protected:
+  void SetUp() override {
+    catalogue.content.AddFilms(1);
+    catalogue.content.url = server.Url("/probe");
+    server.Put("/probe", "up");
+    Provide<HttpClient, CurlHttpClient>();
+    Provide<DownloadRequestPlugin, RequestQueue>(std::make_shared<FilmLibrary>(),
+                                                 std::make_shared<NetworkAccess>(),
+                                                 std::make_shared<FakeNetwork>(), Patience());
+    StartAtHome();
+    ErrorSystem::ErrorEvent.Subscribe(this, [this](ErrorType type) { dialogs.push_back(type); });
+  }
+
+  std::string Picture(int width) {
+    WritePng(folder / "picture.png", {width, 1, std::vector<std::uint8_t>(4 * width, 255)});
+    return ReadFile(folder / "picture.png").value();
+  }
+
+  /// Also serves its files: a thumbnail 2 pixels wide and a detail picture of 3.
+  std::string Film(int id, const std::string& more = "") {
+    server.Put(fmt::format("/{}/film.mp4", id), "video");
+    server.Put(fmt::format("/images/{}-main.jpg", id), Picture(2));
+    server.Put(fmt::format("/images/{}-detail.jpg", id), Picture(3));
+    return OlderFilm(id, more, server.Url());
+  }
+
+  void Publish(const std::vector<std::string>& films) { server.Put("/old", OlderCatalogue(films)); }
+
+  Cache& Create(TolmJsonURLModes mode = TolmJsonURLModes::RELEASE) {
+    if (Cache::instance) Cache::instance->Owner().DestroyNow();
+    Cache& cache = SceneObject::Create("Cache").Add<Cache>();
+    cache.JSONMode = mode;
+    cache.ANDROID_JSON_URLS.JSON_RELEASE = server.Url("/old");
+    cache.contentDeliveryRoot = server.Url("/probe");
+    return cache;
+  }
+
+  /// The clock stands still during transfers, so that a busy machine cannot time them out.
+  bool Await(const std::function<bool()>& condition) {
+    return WaitUntil([&] {
+      engine->RunFrame(Cache::instance->currentQueue > 0 ? 0 : kFrameSeconds);
+      return condition();
+    });
+  }
+
+  void Start(TolmJsonURLModes mode = TolmJsonURLModes::RELEASE) {
+    Create(mode);
+    ASSERT_TRUE(Await(Cache::StartUpCompleted));
+  }
+
+  void Download(int id) {
+    Downloader::instance().AddItem(id);
+    ASSERT_TRUE(Await([&] { return ContentDownloader::IsDownloaded(id); }));
+  }
+
+  static int Width(const TexturePtr& icon) { return icon ? icon->Pixels().value().width : 0; }
+  int Gets(const std::string& path) {
+    return std::ranges::count(server.Requests(path), "GET", &FileServer::Request::method);
+  }
+
+  FileServer server;
+  std::vector<ErrorType> dialogs;
+};
+
+TEST_F(OlderCacheTest, StartsOnlineAndFilters) {
+  server.SetHeader("/probe", "X-Detected-Country", "FR");
+  Publish({Film(7), Film(2, R"("ext": {"region_blacklist": ["FR"]})"),
+           Film(3, R"("ext": {"emergency_hide": true})"),
+           Film(4, R"("expiration_date": "2001-01-01T10:00")"),
+           Film(5, R"("expiration_date": "2999-01-01", "ext": {})"),
+           Film(9, R"("expiration_date": "2999-01-01")"), Film(7)});
+  ReplaceFile(ContentDownloader::GetConfigFilePath(),
+              R"({"contentConfiguration": [{"id": 9}, {"id": 3}, {"id": 7}]})");
+  Start();
+  EXPECT_THAT(Cache::availableIds(), ElementsAre(7, 9));
+  EXPECT_THAT(Cache::filteredIds().value(), ElementsAre(9, 7));
+  EXPECT_EQ(Width(Cache::GetVideoThumbIcon(7)), 2);
+  EXPECT_EQ(Width(Cache::GetVideoDetailIcon(7)), 3);
+  EXPECT_TRUE(ReadFile(Paths::Data() / "KAVRIN/downloads/data.json"));
+
+  server.SetHeader("/old", "X-Detected-Country", "US");
+  Cache::instance->RefreshCache(false);
+  ASSERT_TRUE(Await([] { return !Cache::refreshing; }));
+  EXPECT_THAT(Cache::availableIds(), ElementsAre(7, 2, 9));
+  EXPECT_THAT(dialogs, IsEmpty());
+}
+
+TEST_F(OlderCacheTest, BrokenCataloguesGiveTheirDialogs) {
+  const std::pair<const char*, std::vector<ErrorType>> cases[] = {
+      {"null", {Server404, Server404}},
+      {R"({"content": []})", {Server404, Server404}},
+      {"<html>", {InternalError}},
+      {nullptr, {NoNetwork}}};
+  for (const auto& [text, expected] : cases) {
+    dialogs.clear();
+    text ? server.Put("/old", text) : server.Remove("/old");
+    Create();
+    ASSERT_TRUE(Await([&] { return !dialogs.empty(); }));
+    RunSeconds(1.5);
+    EXPECT_EQ(dialogs, expected);
+  }
+}
+
+TEST_F(OlderCacheTest, MergesDownloadsAndShowsThemOffline) {
+  Publish({Film(1), Film(2), Film(3), Film(4)});
+  Start();
+  for (const int id : {1, 2, 3}) Download(id);
+  ReplaceFile(ContentDownloader::GetJsonPathForId(8), "{broken");
+
+  Publish({Film(4), Film(2), Film(3, R"("expiration_date": "2001-01-01")")});
+  Start();
+  EXPECT_THAT(Cache::availableIds(), ElementsAre(4, 2, 1));
+  EXPECT_EQ(Cache::GetVideoDataOnline(2)->local_video, "film.mp4");
+  EXPECT_EQ(ReadFile(ContentDownloader::GetLocalVideoPath(2)), "video");
+  EXPECT_FALSE(Downloader::instance().GetDownloaded(3));
+  EXPECT_FALSE(Downloader::instance().GetSideloaded(2));
+  ContentDownloader::DeleteContent(3);
+
+  const int fetched = Gets("/images/1-main.jpg");
+  server.Remove("/old");
+  Start();
+  EXPECT_THAT(dialogs, ElementsAre(NoNetworkWithDownloadedContent));
+  EXPECT_THAT(Cache::availableIds(), ElementsAre(1, 2));
+  EXPECT_EQ(Width(Cache::GetVideoThumbIcon(1)), 2);
+  EXPECT_EQ(Gets("/images/1-main.jpg"), fetched);
+
+  Start(TolmJsonURLModes::RELEASE_NONETWORK);
+  Downloader::instance().DeleteDownload(1);
+  EXPECT_THAT(Cache::availableIds(), ElementsAre(2));
+}
+
+TEST_F(OlderCacheTest, RenewsThePicturesOfADownloadedFilm) {
+  Publish({Film(1)});
+  Start();
+  Download(1);
+  const auto home = std::filesystem::path(ContentDownloader::GetJsonPathForId(1)).parent_path();
+  server.Put("/images/new.jpg", Picture(9));
+  Publish({ReplaceAll(Film(1), "1-detail.jpg", "new.jpg")});
+  Start();
+  EXPECT_EQ(Width(Cache::GetVideoDetailIcon(1)), 9);
+  ASSERT_TRUE(Await([] {
+    return ContentDownloader::GetJsonValuesForId(1).find("\"new.jpg\"") != std::string::npos;
+  }));
+  EXPECT_THAT(ContentDownloader::GetJsonValuesForId(1),
+              testing::HasSubstr(R"("video":"film.mp4")"));
+  EXPECT_FALSE(exists(home / "1-detail.jpg"));
+  EXPECT_EQ(log.Count("NOT DELETED"), 0);
+}
+
+TEST_F(OlderCacheTest, StartsSideloadedAndAnnouncesOnce) {
+  Paths::Use({.data = folder / "my card/Android/data",
+              .cache = Paths::Cache(),
+              .assets = Paths::Assets()});
+  folder.Write("my card/KAVRIN/content.json", OlderCatalogue({Film(6)}));
+  Start();
+  EXPECT_THAT(Cache::availableIds(), ElementsAre(6));
+  EXPECT_TRUE(AndroidStagingManager::SideloadedJson);
+  EXPECT_THAT(server.Requests("/old"), IsEmpty());
+
+  TOLM_JSONDATA& document = *Cache::jsonData().front();
+  document.announcement_id = 3;
+  document.announcement_show = document.announcement_showOnce = true;
+  Cache::instance->LoadHomeScene();
+  Cache::instance->LoadHomeScene();
+  EXPECT_THAT(dialogs, ElementsAre(Custom));
+}
+
+TEST_F(OlderCacheTest, ReusesAndRefreshesCachedPictures) {
+  Publish({Film(1), Film(2)});
+  server.Put("/images/2-main.jpg", "no picture");
+  folder.Write("data/KAVRIN/downloads/icons/stray_0.jpg", "");
+  Start();
+  EXPECT_FALSE(std::filesystem::exists(Cache::iconPath + "2_0.jpg"));
+  Start();
+  EXPECT_EQ(Gets("/images/1-main.jpg"), 1);
+
+  server.Put("/images/1-main.jpg", Picture(500));
+  Start();
+  EXPECT_EQ(Width(Cache::GetVideoThumbIcon(1)), 500);
+  EXPECT_EQ(ReadFile(Cache::iconPath + "1_0.jpg"), Picture(500));
+
+  server.Remove("/images/1-main.jpg");
+  Start();
+  EXPECT_EQ(Width(Cache::GetVideoThumbIcon(1)), 500);
+  EXPECT_THAT(dialogs, IsEmpty());
+}
+
+TEST_F(OlderCacheTest, LoadsTwentyPicturesAtATimeAndReportsAMissingOne) {
+  std::vector<std::string> films;
+  std::vector<std::string> paths;
+  for (int id = 1; id <= 13; ++id) {
+    films.push_back(Film(id));
+    for (const char* kind : {"main", "detail"}) {
+      paths.push_back(fmt::format("/images/{}-{}.jpg", id, kind));
+      server.Inject(paths.back(), {.stallAfter = 0});
+    }
+  }
+  Publish(films);
+  server.Remove(paths.back());
+  Cache& cache = Create();
+  ASSERT_TRUE(Await([&] { return log.Count("ALL ICONS LOADING") > 0; }));
+  RunSeconds(0.3);
+  EXPECT_EQ(cache.currentQueue, 20);
+  for (std::size_t i = 20; i < paths.size(); ++i) EXPECT_EQ(Gets(paths[i]), 0);
+
+  ASSERT_TRUE(Await([&] {
+    server.Release();
+    return !dialogs.empty() && cache.VideoIconsCached == 26;
+  }));
+  EXPECT_THAT(dialogs, ElementsAre(Server404));
+  EXPECT_EQ(Gets(paths.back()), 6);
+  EXPECT_EQ(cache.currentQueue, 0);
+}
+
+}  // namespace
+}  // namespace tolm
