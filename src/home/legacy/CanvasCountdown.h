@@ -1,0 +1,67 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/ui/text/Text.h"
+
+namespace tolm {
+
+struct DisplayContent;
+
+/// Counts down to a film's release, and then to its expiry.
+class CanvasCountdown : public Component {
+ public:
+  enum class countdownStates {
+    NOSTATE,
+    COUNTINGDOWNTOSTART,
+    COUNTINGDOWNTOEND,
+    ENDHIT,
+    COUNTDOWNOVER,  ///< Released, and it never expires.
+  };
+  /// Coarser than the system clock's own, which cannot hold a date such as the year 9999.
+  using Moment = std::chrono::sys_time<std::chrono::milliseconds>;
+
+  Ref<SceneObject> CountdownObj;  ///< Holds the numbers.
+  Ref<Text> CountdownDays, CountdownHours, CountdownMins, CountdownSec, CountdownLabel;
+  Ref<Text> divider1, divider2, divider3, divider4, divider5;
+  Ref<Text> dayLabel, hourLabel, minLabel, secLabel;
+  std::function<Moment()> clock = SystemTime;
+
+  // `StartCountdown` resets these, so set them after it.
+  bool useCountdownStart = false;
+  bool useCountdownEnd = false;
+  std::string countdownTextStart, countdownTextEnd, countdownTextAfter;
+
+  Event<> OnCountdownStarted;
+  Event<> OnCountdownStartEnded;  ///< The film is out.
+  Event<> OnCountdownEndEnded;    ///< The film has expired.
+
+  /// A destroyable widget removes its object when there is no date to wait for.
+  void StartCountdown(const DisplayContent& data, bool isDestroyable);
+  void EndCountdown();
+  bool IsCounting() const { return countdownActive; }
+  void setTimerColor(Color color) const;
+
+  countdownStates State() const { return state; }
+  /// A change raises the event of the new state before it is stored.
+  void SetState(countdownStates value);
+
+ private:
+  static Moment SystemTime();
+
+  void OnFrame() override;
+  void ShowRemaining(bool shown, std::chrono::milliseconds span, const std::string& caption) const;
+
+  bool countdownActive = false;
+  bool destroyable = false;
+  int id = 0;
+  std::optional<Moment> availableDateStart;
+  std::optional<Moment> availableDateEnd;
+  Color counterColor = kClear;
+  countdownStates state = countdownStates::NOSTATE;
+};
+
+}  // namespace tolm
