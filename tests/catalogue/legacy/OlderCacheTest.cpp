@@ -2,6 +2,8 @@
 #include "catalogue/downloads/Downloader.h"
 #include "catalogue/legacy/OlderFilms.h"
 #include "catalogue/legacy/cache/TolmCaching2.h"
+#include "catalogue/legacy/queue/AndroidDownloadItem.h"
+#include "catalogue/legacy/queue/DownloadSet.h"
 #include "desktop/downloads/legacy/RequestQueue.h"
 #include "desktop/net/CurlHttpClient.h"
 #include "platform/engine/core/Strings.h"
@@ -169,6 +171,31 @@ TEST_F(OlderCacheTest, RenewsThePicturesOfADownloadedFilm) {
               testing::HasSubstr(R"("video":"film.mp4")"));
   EXPECT_FALSE(exists(home / "1-detail.jpg"));
   EXPECT_EQ(log.Count("NOT DELETED"), 0);
+}
+
+TEST_F(OlderCacheTest, BuildsRequestsFromItsRecords) {
+  Publish({Film(1)});
+  Start();
+  AndroidDownloadItem item(1);
+  EXPECT_THAT(item.GetJavaObject().urls,
+              ElementsAre(server.Url("/1/film.mp4"), server.Url("/images/1-main.jpg"),
+                          server.Url("/images/1-detail.jpg")));
+  item.SetNotification("Too late", std::nullopt);
+  EXPECT_EQ(item.GetJavaObject().notification.value().title, "Film 1");
+
+  const DownloadSet set(1, "host/a.png", "HTTPS://host/b.jpg", "host/c.mp4");
+  EXPECT_THAT((std::vector{set.icon0.url, set.icon1.url, set.icon1.file}),
+              ElementsAre("http://host/a.png", "HTTPS://host/b.jpg", "icon1.jpg"));
+  EXPECT_EQ(Cache::GetVideoData(1)->local_video, "video.mp4");
+}
+
+TEST_F(OlderCacheTest, WithoutANetworkNothingIsAsked) {
+  catalogue.network.connected = false;
+  Create();
+  ASSERT_TRUE(Await([&] { return !dialogs.empty(); }));
+  EXPECT_THAT(dialogs, ElementsAre(NoNetwork));
+  EXPECT_EQ(Cache::LastNetworkErrorState, NetworkErrorState::NoNetwork);
+  EXPECT_THAT(server.Requests("/old"), IsEmpty());
 }
 
 TEST_F(OlderCacheTest, StartsSideloadedAndAnnouncesOnce) {
