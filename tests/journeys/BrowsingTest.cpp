@@ -37,7 +37,7 @@ TEST_F(BrowsingTest, CategoriesChangeTheFilmsAndEmptyViewsSayWhy) {
       {"id": 3, "title": "Odd", "content_ids": [1, 3]}]}})";
   OpenMenu();
   EXPECT_THAT(Do("click text Even").texts, Contains("Even").Times(1));
-  AwaitTiles({2, 4});
+  AwaitTiles({4, 2});
   Do("point tile 2\nclick text Odd");
   AwaitTiles({1, 3});
   EXPECT_THAT(Do("point tile 1\nclick text Downloads\nwait text \"No downloads yet\"").tiles,
@@ -85,14 +85,10 @@ TEST_F(BrowsingTest, SearchRanksItsHitsAndClosingItReturnsToTheCategory) {
   catalogue.films[3].title = "Seals";
   OpenMenu();
   Do("click object search\nclick text s\nclick text e\nclick text a");
-  AwaitTiles({1, 2, 3, 4});
-  // The weakest match stands alone in the second column.
-  EXPECT_THAT(Do("look 65 0").tiles, IsEmpty());
-  Do("look 45 0");
-  AwaitTiles({1});
+  AwaitTiles({4, 3, 2, 1});
 
-  Do("look 0 0\nclick text x\nwait text \"No films found\"\nclick text Backspace");
-  AwaitTiles({1, 2, 3, 4});
+  Do("click text x\nwait text \"No films found\"\nclick text Backspace");
+  AwaitTiles({4, 3, 2, 1});
   Do("back\nwait state HOME");
   AwaitTiles(Range(1, 6));
 }

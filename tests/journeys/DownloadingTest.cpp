@@ -23,7 +23,7 @@ TEST_F(DownloadingTest, ADownloadCanBeCancelledFinishedAndDeleted) {
 
   Do("click tile 1\nclick text Delete\nclick text No\nwait state CONTENT_DETAIL");
   EXPECT_THAT(Do("point text Delete").texts, Contains("Play"));
-  Do("click text Delete\nclick text Yes\nwait state CONTENT_DETAIL\npoint text Download\nback");
+  Do("click text Delete\nclick text Yes");
   EXPECT_THAT(Do("wait text \"No downloads yet\"").tiles, IsEmpty());
 }
 

@@ -25,7 +25,7 @@ void JourneyTest::OpenMenu(std::vector<std::string> options) {
 }
 
 void JourneyTest::AwaitTiles(const std::vector<int>& ids) {
-  Until([&](const Report& report) { return std::ranges::is_permutation(report.tiles, ids); });
+  Until([&](const Report& report) { return report.tiles == ids; });
 }
 
 void JourneyTest::AwaitPlaying() {

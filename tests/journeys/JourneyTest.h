@@ -11,10 +11,8 @@
 namespace tolm {
 
 using testing::Contains;
-using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
-using testing::UnorderedElementsAre;
 
 /// The whole app over a real server. Fill `catalogue`, then open it.
 class JourneyTest : public testing::Test, protected Journey {
@@ -28,7 +26,7 @@ class JourneyTest : public testing::Test, protected Journey {
   /// The same, and waits for the menu.
   void OpenMenu(std::vector<std::string> options = {});
 
-  /// Waits until just these films are in view, in any order.
+  /// Waits until just these films are in view, in this order.
   void AwaitTiles(const std::vector<int>& ids);
   /// Waits until the picture moves, which is also when a click pauses it.
   void AwaitPlaying();

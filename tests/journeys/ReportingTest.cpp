@@ -36,11 +36,15 @@ class ReportingTest : public JourneyTest {
     return bodies;
   }
 
-  void AwaitEverywhere(const std::string& text) {
-    for (const char* path : kServices) {
-      SCOPED_TRACE(path);
-      Until([&](const Report&) { return Received(path).find(text) != std::string::npos; });
-    }
+  /// Waits until the service has received these words, in this order.
+  void Await(const char* path, const std::vector<std::string>& words) {
+    SCOPED_TRACE(path);
+    Until([&](const Report&) {
+      const std::string received = Received(path);
+      std::size_t at = 0;
+      for (const std::string& word : words) at = received.find(word, at);
+      return at != std::string::npos;
+    });
   }
 
   void ExpectNothingSent() const {
@@ -82,16 +86,9 @@ TEST_F(ReportingTest, AfterConsentAVisitArrivesInOrderAndTheQuestionIsNotRepeate
   Do("click tile 1\nclick text Download\nclick text Play");
   AwaitPlaying();
   Do("click\nwait state VIDEO_PAUSED");
-  AwaitEverywhere("contentPause");
-
-  for (const char* path : kServices) {
-    const std::string received = Received(path);
-    std::size_t at = 0;
-    for (const char* word : {"appSearch", "contentDownloadEnd", "contentStart", "contentPause"}) {
-      at = received.find(word, at);
-      ASSERT_NE(at, std::string::npos) << word << " at " << path << '\n' << received;
-    }
-  }
+  Await(kServices[0], {"App search", "Content download", "Content start", "Content pause"});
+  Await(kServices[1], {"AppSearch", "ContentDownloadEnd", "ContentStart", "ContentPause"});
+  Await(kServices[2], {"ec=Search", "downloadSeconds", "ea=start", "ea=pause"});
   EXPECT_THAT(Received(kServices[0]), HasSubstr(R"("contentTitle":"Reef")"));
   Finish();
   EXPECT_THAT(Log(), Not(HasSubstr("SECRET")));
@@ -100,7 +97,6 @@ TEST_F(ReportingTest, AfterConsentAVisitArrivesInOrderAndTheQuestionIsNotRepeate
 
 TEST_F(ReportingTest, WhatAFailingCollectorMissedArrivesAfterARestart) {
   LiveIn("US");
-  for (const char* path : kServices) collector.Remove(path);
   for (const char* path : kServices) collector.Inject(path, {.status = 500}, 1000);
   OpenMenu();
   Do("click object search\nclick text r\nclick tile 1\npoint text Stream");
@@ -114,7 +110,7 @@ TEST_F(ReportingTest, WhatAFailingCollectorMissedArrivesAfterARestart) {
   for (const char* path : kServices) {
     Until([&](const Report&) {
       return std::ranges::any_of(repaired.Requests(path), [](const FileServer::Request& request) {
-        return request.body.find("appSearch") != std::string::npos;
+        return ToLower(request.body).find("search") != std::string::npos;
       });
     });
   }
@@ -127,7 +123,7 @@ TEST_F(ReportingTest, AFatalSignalIsReportedByTheNextStart) {
   EXPECT_NE(Process().Finish(), 0);
 
   OpenMenu();
-  Until([&](const Report&) { return Received(kCrashes).find("SIGABRT") != std::string::npos; });
+  Await(kCrashes, {"SIGABRT"});
 }
 
 }  // namespace

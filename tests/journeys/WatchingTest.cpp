@@ -81,8 +81,9 @@ TEST_F(WatchingTest, PauseSeekResumeAndBackToTheFilmsOwnPage) {
   EXPECT_NEAR(sought, 100, 2);
   EXPECT_EQ(Do("sleep 0.3").position, sought);
 
+  // Back is taken for a slip in the first second or so.
   Do("click object play");
-  Until([&](const Report& report) { return report.position > sought + 1; });
+  Until([&](const Report& report) { return report.position > sought + 3; });
   EXPECT_THAT(Do("back\nwait state CONTENT_DETAIL\npoint text Stream").texts, Contains("Film 1"));
 }
 

@@ -42,6 +42,11 @@ void Driver::Execute(const std::string& line) {
   const std::map<std::string, std::function<void()>> commands{
       {"wait", [&] { Wait(words); }},
       {"point", [&] { Point(words); }},
+      {"aim",
+       [&] {
+         const Vector2 angles{words.Number(), words.Number()};
+         Input::Next().pointer = {.direction = Euler(-angles.y, angles.x, 0) * kForward};
+       }},
       {"click", [&] { Click(words); }},
       {"back", [&] { controls.Press(ControllerButton::App); }},
       {"swipe", [&] { Swipe(words); }},
