@@ -1,6 +1,9 @@
 #include "platform/engine/io/Files.h"
+#include "platform/ui/controls/Slider.h"
+#include "platform/ui/pointer/EventSystem.h"
 #include "scenes/Widgets.h"
 #include "support/ScreenTest.h"
+#include "support/TestCatalogue.h"
 
 namespace tolm {
 namespace {
@@ -45,6 +48,37 @@ TEST_F(RenderTest, DrawsEachEyesSkyAndATiltedCanvasWithParallax) {
   EXPECT_NEAR(markStart(0) - markStart(640), 320 * Viewport::kEyeDistance, 1);
 }
 
+TEST_F(RenderTest, AButtonAndASliderOnATiltedCanvasAnswerThePointer) {
+  Build([](SceneObject& object) {
+    object.Add<Camera>();
+    object.Add<EventSystem>();
+  });
+  Ref<Slider> slider;
+  int clicks = 0;
+  const SceneObject& canvas = Build([&](SceneObject& object) {
+    MakeCanvas(object, {2, 1});
+    object.transform.SetLocalPosition({0, 0, 2});
+    object.transform.SetLocalRotation(Euler(0, 30, 0));
+    AddIconButton(object, "play", {0, 0.4f}, 0.2f, "play").button.onClick.Subscribe([&] {
+      ++clicks;
+    });
+    Image& track = AddShape(object, "track", {.size = {2, 0.2f}}, {0, 0, 1, 1});
+    track.raycastTarget = true;
+    slider = track.Owner().Add<Slider>();
+    slider->fill = AddShape(track.Owner(), "fill", {}, {0, 1, 0, 1}).GetRectTransform();
+    slider->fill->Stretch();
+  });
+  EXPECT_EQ(PixelAt(Snapshot(), 640, 360), glm::ivec3(0, 0, 255));
+
+  for (const Vector3 place : {Vector3(0, 0.4f, 0), Vector3(0.5f, 0, 0)}) {
+    PointAt(canvas.transform.TransformPoint(place));
+    Click();
+  }
+  EXPECT_EQ(clicks, 1);
+  EXPECT_NEAR(slider->Value(), 0.75f, 0.01f);
+  EXPECT_EQ(PixelAt(Snapshot(), 640, 360), glm::ivec3(0, 255, 0));
+}
+
 TEST_F(RenderTest, ReadsAPictureAndRefusesDamagedOnes) {
   const Bitmap picture{2, 1, {1, 2, 3, 255, 4, 5, 6, 255}};
   WritePng(Paths::Cache() / "picture.png", picture);
@@ -55,6 +89,7 @@ TEST_F(RenderTest, ReadsAPictureAndRefusesDamagedOnes) {
        std::vector<std::string>{"", "<html>", "\xff\xd8\xff", png.substr(0, 40)}) {
     EXPECT_FALSE(decoder.Decode(bad));
   }
+  EXPECT_FALSE(decoder.Decode(PlainPicture({}, 20'000, 1)));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace tolm {
 namespace {
 
-constexpr float kBarWidth = 3.4f;
+constexpr float kBarWidth = 3.3f;
 /// The underline is this much shorter than a button.
 constexpr float kButtonPadding = 0.2f;
 

@@ -17,7 +17,7 @@ ButtonParts AddTool(SceneObject& parent, const std::string& name, float x) {
 }
 
 void AddOfflineMarker(SceneObject& toolbar) {
-  auto& marker = AddBox(toolbar, "Offline marker", {{-1.82f, 0}, {}}).Add<CloudSelectableImage>();
+  auto& marker = AddBox(toolbar, "Offline marker", {{-1.74f, 0}, {}}).Add<CloudSelectableImage>();
   Image& plate = AddShape(marker.Owner(), "offline", {.size = Vector2(kButtonSize)}, Theme::kRaised,
                           {Theme::kRound});
   plate.raycastTarget = true;

@@ -76,7 +76,7 @@ void AddButterflies(SceneObject& world) {
 Text& AddLogo(Scene& scene) {
   SceneObject& logo = scene.Add("Logo");
   logo.Add<Canvas>();
-  logo.transform.SetLocalPosition({-2.08f, kHeaderHeight, Theme::kCanvasDistance});
+  logo.transform.SetLocalPosition({-1.98f, kHeaderHeight, Theme::kCanvasDistance});
   Text& name =
       AddLabel(logo, "name", {.size = {0.46f, 0.2f}}, {.size = 0.125f, .weight = FontWeight::Bold});
   name.SetText("Tolm");

@@ -31,6 +31,7 @@ void AddSeekSlider(Overlay& overlay, SceneObject& panel, CanvasBasedButtonHandle
   auto& slider = seek.Add<Slider>();
   slider.maxValue = overlay.scrollBarSteps;
   slider.fill = AddShape(track, "fill", {}, Global::tolmColor, {Theme::kRound}).GetRectTransform();
+  slider.fill->Stretch();
   slider.handle = AddShape(seek, "circle-white", {.size = Vector2(0.085f)}, kWhite, {Theme::kRound})
                       .GetRectTransform();
   slider.onValueChanged.Bind(&overlay, &Overlay::HandleScrubberScrubbed);

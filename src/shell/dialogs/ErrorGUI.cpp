@@ -107,6 +107,7 @@ void ErrorGUI::SetEnableErrors(bool on) {
 
 void ErrorGUI::SetOpacErrors(float opacity) {
   currentOpacityLevel = opacity;
+  error.SetOpac(opacity);
   errorCanvasGroup->alpha = opacity;
 }
 

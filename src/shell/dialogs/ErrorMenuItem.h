@@ -16,6 +16,8 @@ struct ErrorMenuButton {
   ErrorButtonAction action = ErrorButtonAction::None;
 
   void SetPos(float x) const;
+  /// Only hides a button that is not `active`; the others follow the dialog's canvas group.
+  void SetOpac(float opacity) const;
 };
 
 /// What a dialog is made of.
@@ -31,6 +33,7 @@ struct ErrorMenuItem {
 
   /// A button that is not `active` stays hidden.
   void SetActive(bool shown);
+  void SetOpac(float opacity);
 };
 
 }  // namespace tolm

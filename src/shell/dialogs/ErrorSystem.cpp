@@ -30,6 +30,8 @@ Routine ErrorSystem::PutViewAway() {
 
 void ErrorSystem::OnFrame() {
   if (visible && ErrorUI && ErrorUI->Owner().ActiveSelf()) return;
+  // A dialog replaced while it fades in would never be answered, and start-up may wait for that.
+  if (showing.IsRunning()) return;
   if (!nextError || nextError->consumed) return;
   const ErrorInfoHolder request = *std::exchange(nextError, std::nullopt);
   ReportError(request.type, request.objectToReturnTo, request.fadeValue,

@@ -72,6 +72,7 @@ void ErrorSystem::ErrorButtonCTriggered() {
 }
 
 Routine ErrorSystem::PerformButtonAction(ErrorButtonAction action) {
+  const int answered = dialogNumber;
   if (action == OK) {
     ErrorOKSelectedHandler.Raise();
     if (activeErrorType == ErrorType::VideoPlayerError) TransitionController::GoTo(Levels::Home);
@@ -85,7 +86,7 @@ Routine ErrorSystem::PerformButtonAction(ErrorButtonAction action) {
     if (action == OpenPlatformStore) ErrorOpenPlatformStoreSelectedHandler.Raise();
     co_return;
   }
-  co_await HideError();
+  if (dialogNumber == answered) co_await HideError();
 }
 
 bool ErrorSystem::Connected() { return PS4TolmVideo::ConnectionUp(); }

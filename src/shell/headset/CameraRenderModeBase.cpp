@@ -15,13 +15,15 @@ void CameraRenderModeBase::SetReady(bool value) {
 }
 
 void CameraRenderModeBase::SetConnected(bool value) {
-  if (std::exchange(connected, value) != value) HMDConnectedEvent.Raise(value);
+  if (connected != value) HMDConnectedEvent.Raise(value);
+  connected = value;
 }
 
 void CameraRenderModeBase::SetMounted(bool value) {
-  if (std::exchange(mounted, value) == value) return;
+  if (mounted == value) return;
   HMDMountedEvent.Raise(value);
   if (value) Recenter();
+  mounted = value;
 }
 
 void CameraRenderModeBase::Recenter() {

@@ -29,6 +29,7 @@ void NetworkChangeReceiverWrapper::Start() {
     mainListener.Del_OnNetworkStateChanged = &Callback_OnNetworkStateChanged;
     service.addListener(mainListener);
     service.start();
+    connected = service.manualNetworkCheck();
   } catch (const std::exception& error) {
     Log::Error(error.what());
   }

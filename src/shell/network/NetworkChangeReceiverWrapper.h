@@ -19,6 +19,9 @@ class NetworkChangeReceiverWrapper {
     }
   };
 
+  /// As it was when the watch started.
+  static inline bool connected = true;
+
   /// Until this has run the network counts as up, and listeners are dropped.
   static void Start();
 

@@ -1,0 +1,77 @@
+#include "home/legacy/Followers.h"
+#include "home/legacy/SimpleTile.h"
+#include "platform/engine/graphics/MeshRenderer.h"
+#include "support/EngineTest.h"
+
+namespace tolm {
+namespace {
+
+class LegacySceneryTest : public EngineTest {
+ protected:
+  template <class Part>
+  static Part& Make(const std::function<void(Part&)>& setUp = [](Part&) {}) {
+    return Build([&](SceneObject& object) { setUp(object.Add<Part>()); }).template Require<Part>();
+  }
+  static bool Near(Vector3 a, Vector3 b) { return glm::distance(a, b) < 1e-3f; }
+
+  SceneObject& target = SceneObject::Create("target");
+};
+
+TEST_F(LegacySceneryTest, AMirrorKeepsItsOffsetAndOnlyFollowsTheHeightOnceItsOriginIsSet) {
+  auto& mirror = Make<MirrorPosition>([&](MirrorPosition& part) {
+    part.GetTransform().SetPosition({0, 0, 5});
+    part.positionToMirror = target;
+    part.sixDegrees = true;
+  });
+  target.transform.SetPosition({1, 0, 0});
+  RunFrames();
+  mirror.setOrigin();
+  target.transform.SetPosition({7, 2, 0});
+  RunFrames();
+  EXPECT_TRUE(Near(mirror.GetTransform().Position(), {1, 2, 5}));
+}
+
+TEST_F(LegacySceneryTest, FollowersTakeTheirTargetsTurnEachInItsOwnWay) {
+  target.transform.SetRotation(Euler(0, 90, 0));
+  const auto& same = Make<MirrorRotation>([&](auto& part) { part.MirrorObject = target; });
+  const auto& opposed = Make<OpposeRotation>([&](auto& part) { part.MirrorObject = target; });
+  const auto& once = Make<SyncObject>([&](SyncObject& part) {
+    part.macroObject = target;
+    part.rotation = true;
+  });
+  target.transform.SetRotation(Euler(0, -90, 0));
+  RunFrames();
+  EXPECT_TRUE(Near(same.GetTransform().Forward(), {-1, 0, 0}));
+  EXPECT_TRUE(Near(opposed.GetTransform().Forward(), {1, 0, 0}));
+  EXPECT_TRUE(Near(once.GetTransform().Forward(), {1, 0, 0}));
+}
+
+TEST_F(LegacySceneryTest, AMeshFadesWithItsDistanceWithoutTouchingTheSharedMaterial) {
+  const MaterialPtr shared = Material::Make("Solid", {{"_Color", kWhite}});
+  auto& fader = Make<FadeFromOrigin>([&](FadeFromOrigin& part) {
+    part.Owner().Add<MeshRenderer>().material = shared;
+    part.scalar = 0.25f;
+  });
+  RunFrames();
+  fader.GetTransform().SetPosition({0, 3, 0});
+  RunFrames();
+  EXPECT_FLOAT_EQ(fader.Owner().Require<MeshRenderer>().material->GetColor("_Color").a, 0.25f);
+  EXPECT_EQ(shared->GetColor("_Color").a, 1);
+}
+
+TEST_F(LegacySceneryTest, ASimpleTileFindsItsHiddenRingAndTellsItsPlace) {
+  target.AddChild("first");
+  auto& tile = Make<SimpleTile>([](SimpleTile& part) {
+    part.Owner().AddChild("ring").Add<Image>().Owner().SetActive(false);
+  });
+  tile.Owner().SetParent(&target, Keep::LocalPlacement);
+  int place = -1;
+  tile.buttonHit = [&](int index) { place = index; };
+  tile.OnClick();
+  tile.UpdateSpinner(0.5f);
+  EXPECT_EQ(place, 1);
+  EXPECT_TRUE(tile.spinner->Owner().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace tolm
