@@ -70,7 +70,8 @@ std::optional<Options> Options::Parse(int argc, const char* const* argv) {
   const std::set<std::string> languages{"en", "fr", "de", "it", "es", "zh"};
   Options options;
   const std::string locale = FirstVariable({"LC_ALL", "LC_MESSAGES", "LANG"}).substr(0, 2);
-  if (languages.contains(locale)) options.language = locale;
+  // Any other language gets the English texts, but is not reported as English.
+  if (locale.size() == 2 && locale == ToLower(locale)) options.language = locale;
   std::string dataDir;
   std::string settingsFile;
   std::string size = "1280x720";

@@ -34,6 +34,8 @@ Routine VideoSceneController::StartUp() {
   StateController::instance->SetState(State::VIDEO_PLAYBACK);
   if (autoQueueController) SetupAutoQueue();
   Overlay().BackMenuEvent.Subscribe(this, &VideoSceneController::OnBackPressed);
+  // A film that ended under the pause panel goes on after a seek.
+  Overlay().ScrubberReleasedEvent.Subscribe(this, [this] { ending.Stop(); });
   KavrinInputManager::OnClick.Subscribe(this, &VideoSceneController::onTap);
 
   do {
@@ -85,6 +87,7 @@ void VideoSceneController::OnBackPressed(bool userInteraction) {
 }
 
 void VideoSceneController::NextVideoCanceled() {
+  if (launching) return;
   autoQueueEvent = canceled = true;
   if (autoQueueController->director->autoUpdateTime) {
     // The film is over, so there is nothing to go back to.
@@ -144,6 +147,7 @@ void VideoSceneController::TryQueueNextVideo() const {
 }
 
 void VideoSceneController::RequestLaunchVideoPlayer(int id, int categoryId) {
+  launching = true;
   VideoPlayerController::category = categoryId;
   VideoPlayerController::InitVideo(id, true);
   previousID = VideoPlayerController::data->id;

@@ -28,7 +28,7 @@ class VideoSceneController : public Component {
   static std::vector<int> GetNextVideosFromCategory(int id, int category, int size);
   static std::vector<int> GetCurrentCategoryData();
 
-  void OnVideoFinishedNaturally() { Start(FollowEndOfFilm()); }
+  void OnVideoFinishedNaturally() { ending = Start(FollowEndOfFilm()); }
   /// Plays that film, or leaves when there is none. Ignored while the screen fades.
   void TryPlayNextVideo(int nextVideoId);
   void RequestLaunchVideoPlayer(int id, int categoryId);
@@ -36,6 +36,8 @@ class VideoSceneController : public Component {
   Routine LaunchVideoPlayerAfterStreamingDownload(int id);
   void NextVideoCanceled();
   bool IsAutoQueueActive() const;
+  /// The screen is fading to the next film, which nothing stops any more.
+  bool IsLaunching() const { return launching; }
   /// Gets the first offered film's stream ready.
   void TryQueueNextVideo() const;
 
@@ -60,6 +62,8 @@ class VideoSceneController : public Component {
   std::vector<int> ids;
   bool autoQueueEvent = false;  ///< The click under way belongs to the offer.
   bool canceled = false;
+  bool launching = false;
+  RoutineHandle ending;
   bool streamingDownloadWaiting = false;
 };
 

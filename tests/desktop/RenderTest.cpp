@@ -70,7 +70,7 @@ TEST_F(RenderTest, AButtonAndASliderOnATiltedCanvasAnswerThePointer) {
   });
   EXPECT_EQ(PixelAt(Snapshot(), 640, 360), glm::ivec3(0, 0, 255));
 
-  for (const Vector3 place : {Vector3(0, 0.4f, 0), Vector3(0.5f, 0, 0)}) {
+  for (const Vector3& place : {Vector3(0, 0.4f, 0), Vector3(0.5f, 0, 0)}) {
     PointAt(canvas.transform.TransformPoint(place));
     Click();
   }

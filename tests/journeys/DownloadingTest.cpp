@@ -40,7 +40,7 @@ TEST_F(DownloadingTest, ANewVersionIsOfferedAsAnUpdate) {
 }
 
 TEST_F(DownloadingTest, WithTheServerGoneTheDownloadsStillPlay) {
-  AddFilm(1, {.seconds = 120});
+  AddFilm(1, {.seconds = 120}).still = PlainPicture({250, 0, 0});
   catalogue.Add(2);
   DownloadFirstFilm();
   Finish();
@@ -50,7 +50,9 @@ TEST_F(DownloadingTest, WithTheServerGoneTheDownloadsStillPlay) {
   Do("wait text \"You are offline\"\nclick text \"Continue offline\"\nwait state HOME");
   AwaitTiles({1});
   Do("click object offline\nclick text \"Continue offline\"\nwait state HOME");
-  Do("click tile 1\nclick text Play");
+  Do("click tile 1");
+  AwaitColor({200, 0, 0}, {0.03f, 0.5f});
+  Do("click text Play");
   AwaitPlaying();
 }
 

@@ -18,7 +18,8 @@ float EventTimer::EndTimer(const std::string& timerName) {
     CreskLogger::Log("End timer returned 0");
     return 0;
   }
-  const float elapsed = Time::Unscaled() - timerCache.Remove(timerName);
+  // The clock stands still within a frame, and 0 would mean that the timer never ran.
+  const float elapsed = std::max(Time::Unscaled() - timerCache.Remove(timerName), 0.001f);
   CreskLogger::Log(fmt::format("Stopping Timer {0} after {1}", timerName, elapsed));
   return elapsed;
 }

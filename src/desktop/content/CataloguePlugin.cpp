@@ -162,8 +162,8 @@ std::optional<std::string> CataloguePlugin::Get360StaticImagesForContent(int id)
   std::vector<std::string> stills;
   for (const MediaFile& still : film->stills) {
     stills.push_back(Address::ToPathOrWeb(still.url));
-    // The preview caches a still under the last part of its address. A fragment, which no server
-    // sees, makes that a name of our own, and keeps two films' "still.jpg" apart.
+    // The preview caches a still by its address. A fragment, which no server sees, gives each
+    // version an address of its own.
     if (Address::IsWeb(still.url)) {
       stills.back() += "#/still-" + HashedName(fmt::format("{} {}", still.url, still.version));
     }

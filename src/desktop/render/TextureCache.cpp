@@ -19,10 +19,12 @@ void Bind(GLuint& name, GLint shrinking) {
 }
 
 void Upload(TextureCache::Picture& picture, const Bitmap& bitmap) {
-  Bind(picture.planes[0], GL_LINEAR_MIPMAP_LINEAR);
+  // A panorama is never drawn smaller, and making its smaller levels would hold up the frame.
+  const bool isPanorama = bitmap.width >= 2048 && bitmap.width == 2 * bitmap.height;
+  Bind(picture.planes[0], isPanorama ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
                GL_UNSIGNED_BYTE, bitmap.pixels.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  if (!isPanorama) glGenerateMipmap(GL_TEXTURE_2D);
   picture.size = {bitmap.width, bitmap.height};
 }
 

@@ -130,6 +130,8 @@ class CanvasBasedGrid : public ButtonSelectionMutex {
  private:
   void OnFirstFrame() override { Start(StartUp()); }
   void OnFrame() override;
+  /// A scroll ends with its routine, which ends here.
+  void OnDisable() override { isScrollerTweening = false; }
   void OnDestroy() override { gridState = GridState::Unknown; }
 
   Routine StartUp();

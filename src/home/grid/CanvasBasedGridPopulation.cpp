@@ -58,6 +58,10 @@ Routine CanvasBasedGrid::RefreshCategory(bool animate, bool chokeInit) {
 }
 
 Routine CanvasBasedGrid::PopulateGrid(std::optional<std::vector<int>> list, bool, bool chokeInit) {
+  // Both belong to the list that is being replaced.
+  IDToRemove = kNoFilm;
+  if (isScrollerTweening) scrollingTween.Cancel();
+
   if (list) ShowNoticesFor(*list);
   idsToShow = list ? std::move(*list) : Loader().availableIds;
   std::erase_if(idsToShow, [](int id) { return !Loader().getContentForId(id); });

@@ -41,7 +41,7 @@ void CanvasTile::OnDisable() {
 void CanvasTile::SetupTile(int filmId, CanvasBasedGrid& canvasGrid, int idx, TexturePtr imgCached) {
   correctRangeForUltimateVisibility = 1;
   remappedRange = 0;
-  if (filmId == CanvasBasedGrid::kNoFilm || !ReadRecord(filmId)) return;
+  if (filmId == CanvasBasedGrid::kNoFilm) return;
 
   parentCanvasBasedGrid = canvasGrid;
   visibilityManager = Owner().Parent()->Require<CanvasTileModelController>();
@@ -57,13 +57,15 @@ void CanvasTile::SetupTile(int filmId, CanvasBasedGrid& canvasGrid, int idx, Tex
   SetBrightness(1);
   SetAlphaAndGradient(1, 1);
   SetTintSelectedOutline(0, false);
+  CompletedTintTween(true);
   allowTileUpdate = true;
 
   const auto* buffer = Owner().GetInChildren<CanvasTileBufferDeselect>(Inactive::Include);
   childRaycastableObjectImg = buffer ? buffer->Owner().Get<RawImage>() : nullptr;
   SetDownloadedIconVisible(false);
   SetDownloadingIconVisible(false);
-  Start(WaitForEndOfFrameThenCalculateInitialStuff(true));
+  // Last, so that a tile whose film has gone is at least no longer the film that it was before.
+  if (ReadRecord(filmId)) Start(WaitForEndOfFrameThenCalculateInitialStuff(true));
 }
 
 Routine CanvasTile::WaitForEndOfFrameThenCalculateInitialStuff(bool refresh) {

@@ -1,5 +1,7 @@
 #include "home/world/SkyboxReplacer.h"
 
+#include <utility>
+
 #include "platform/engine/graphics/Camera.h"
 
 namespace tolm {
@@ -22,9 +24,14 @@ void SkyboxReplacer::ResetSkybox() {
 }
 
 Routine SkyboxReplacer::ResetWithAnimation() {
-  co_await fade.tween(kNeutralTint, 0);
+  // Takes up a fade that was cut short where it stopped, or the sky would flash.
+  float tint = Sky::Get() ? Sky::Get()->GetColor("_Tint").r : 0;
+  if (Sky::Get() != skyboxMaterial) {
+    const float seconds = tint / kNeutralTint;
+    co_await fade.tween(std::exchange(tint, 0), 0, seconds);
+  }
   SetMaterial();
-  co_await fade.tween(0, kNeutralTint);
+  co_await fade.tween(tint, kNeutralTint);
 }
 
 void SkyboxReplacer::SetMaterial() const {

@@ -18,9 +18,11 @@ std::filesystem::path CachePath(const std::string& url) {
   return Paths::Cache() / fmt::format("still-{:016x}", hash);
 }
 
-bool HasLocalCatalogue(int contentId) {
+/// A remote catalogue must not make the app read a file of its choosing.
+bool MayBeLocalFile(int contentId) {
   KavrinContentLoader& loader = *KavrinContentLoader::Instance;
-  return loader.isSideloaded(contentId) || !loader.GetLoadingUrl().starts_with("http");
+  return loader.isLocal(contentId) || loader.isSideloaded(contentId) ||
+         !loader.GetLoadingUrl().starts_with("http");
 }
 
 }  // namespace
@@ -40,7 +42,7 @@ void SphericalThumbnailPreviewManager::Stop() {
 auto SphericalThumbnailPreviewManager::StageNextImage(int contentId, const std::string& url)
     -> Still {
   std::error_code ignored;
-  if (HasLocalCatalogue(contentId) && std::filesystem::is_regular_file(url, ignored)) {
+  if (MayBeLocalFile(contentId) && std::filesystem::is_regular_file(url, ignored)) {
     Log::Info("qqq File already local");
     return {url, url, false};
   }
@@ -49,34 +51,35 @@ auto SphericalThumbnailPreviewManager::StageNextImage(int contentId, const std::
 
 Routine SphericalThumbnailPreviewManager::ImageLooper(Still still) {
   co_await ToWorker();
-  const bool isPicture = LoadPreviewSphere(still);
+  std::optional<Bitmap> picture = LoadPreviewSphere(still);
   co_await ToMainThread();
 
-  if (isPicture) {
-    LoadNextImage(still.previewPath);
+  if (picture) {
+    LoadNextImage(std::move(*picture));
   } else {
     Log::Error("ImageManager: Error loading image : " + still.previewPath.native());
     onFrameReady.Clear();
   }
 }
 
-bool SphericalThumbnailPreviewManager::LoadPreviewSphere(const Still& still) {
+std::optional<Bitmap> SphericalThumbnailPreviewManager::LoadPreviewSphere(const Still& still) {
   std::error_code ignored;
   if (!std::filesystem::exists(still.previewPath, ignored)) {
     Service<HttpManager>::Get().downloadFile(still.url, still.previewPath);
   }
   const auto bytes = ReadFile(still.previewPath);
-  if (!bytes) return false;
-  if (Service<PictureDecoder>::Get().Decode(*bytes)) return true;
+  if (!bytes) return std::nullopt;
+  if (auto picture = Service<PictureDecoder>::Get().Decode(*bytes)) return picture;
   // So that the next visit fetches it again.
   if (still.isCached) std::filesystem::remove(still.previewPath, ignored);
-  return false;
+  return std::nullopt;
 }
 
-void SphericalThumbnailPreviewManager::LoadNextImage(const std::filesystem::path& previewPath) {
+void SphericalThumbnailPreviewManager::LoadNextImage(Bitmap picture) {
   if (rotateScript) rotateScript->Reset();
-  OnUpdateAlpha(0);
-  mat->SetMainTexture(Texture::FromFile(previewPath));
+  // The last film's still may yet be fading.
+  if (Sky::Get() == mat) OnUpdateAlpha(0);
+  mat->SetMainTexture(Texture::FromBitmap(std::move(picture)));
   onFrameReady.Raise();
 }
 

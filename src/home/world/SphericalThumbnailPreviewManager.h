@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "home/world/RotateMaterial.h"
@@ -32,9 +33,9 @@ class SphericalThumbnailPreviewManager : public Component {
 
   Routine ImageLooper(Still still);
   static Still StageNextImage(int contentId, const std::string& url);
-  /// On a worker. True when the file is there and is a picture.
-  static bool LoadPreviewSphere(const Still& still);
-  void LoadNextImage(const std::filesystem::path& previewPath);
+  /// On a worker. Empty when the file cannot be had or is no picture.
+  static std::optional<Bitmap> LoadPreviewSphere(const Still& still);
+  void LoadNextImage(Bitmap picture);
 
   RoutineHandle pass;
 };

@@ -53,7 +53,7 @@ void JuxPlayer::UpdateTimeline() {
   if (!autoQueue) return;
   const double time =
       CanvasBasedVideoPlaybackUI::instance->IsPlaying() ? GetCurrentPosition() / 1000 : -1;
-  if (time > 0 && !std::exchange(playablesSetup, true)) {
+  if (time > 0 && GetVideoDuration() > 0 && !std::exchange(playablesSetup, true)) {
     autoQueue->SetTimes(VideoPlayerController::data->creditStartTime, GetVideoDuration() / 1000);
   }
   if (!timelineDirector) return;

@@ -15,7 +15,7 @@ bool CanBeOffered(int id) {
       state == DownloadedWithUpdate)
     return false;
   const DisplayContentPtr film = KavrinContentLoader::Instance->getContentForId(id);
-  return film && (film->Ext().StreamingAvailable || film->isLocal);
+  return film && film->ext && (film->ext->StreamingAvailable || film->isLocal);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/engine/scene/Tweens.h"
 #include "platform/ui/pointer/EventSystem.h"
 #include "player/AndroidVideoPlayer.h"
+#include "player/VideoSceneController.h"
 #include "player/bridge/JuxPlayer.h"
 #include "shell/dialogs/ErrorSystem.h"
 #include "shell/effects/SFXController.h"
@@ -68,6 +69,7 @@ void Overlay::PlaceInFrontOfViewer() const {
 }
 
 void Overlay::OnBackPressed() {
+  if (VideoSceneController::instance && VideoSceneController::instance->IsLaunching()) return;
   SFXController::Play(&SFXController::Cancel);
   if (pausedState == Paused) {
     Start(HidePausedUI());

@@ -1,4 +1,7 @@
+#include <optional>
+
 #include "home/grid/GridScrollMovedHandler.h"
+#include "platform/engine/core/Time.h"
 #include "platform/ui/layout/GridLayout.h"
 #include "scenes/Widgets.h"
 #include "scenes/grid/Grid.h"
@@ -27,6 +30,24 @@ class EmptyViewNotices : public Component {
     noFilms->SetActive(isUnexplained && !SearchContentScript::isSearching);
     noQuery->SetActive(isUnexplained && SearchContentScript::isSearching);
   }
+};
+
+/// Shows a spinner while a very long list takes its time to fill the grid.
+class SlowLoadSign : public Component {
+ public:
+  Ref<SceneObject> spinner;
+
+ private:
+  void OnCreate() override {
+    CanvasBasedGrid::OnCategoryLoadingStart.Subscribe(this, [this] { dueAt = Time::Now() + 0.8f; });
+    CanvasBasedGrid::OnCategoryLoadingEnd.Subscribe(this, [this] { dueAt.reset(); });
+  }
+  void OnFrame() override {
+    spinner->SetActive(dueAt && Time::Now() > *dueAt &&
+                       !CanvasBasedGrid::Instance->rootGridCanvas->Enabled());
+  }
+
+  std::optional<float> dueAt;
 };
 
 SceneObject& AddNotice(SceneObject& root, const std::string& key, std::string_view icon) {
@@ -70,6 +91,15 @@ CanvasBasedGrid& AddFilmGrid(Scene& scene, HomeSceneController& home) {
   grid.tileRadius = 2.15f;
   grid.zOffset = kShape.position.z - kAxisAhead;
   grid.onTileClick.Bind(&home, &HomeSceneController::OnTileClicked);
+
+  grid.raycastableBackground =
+      AddShape(root, "background", {.size = RectTransform::Of(root).Size()}, kClear);
+  grid.raycastableBackground->raycastTarget = true;
+  grid.raycastableBackground->SetEnabled(false);
+
+  SceneObject& wait = scene.Add("Slow load");
+  MakeMenuCanvas(wait, kShape.position);
+  wait.Add<SlowLoadSign>().spinner = AddSpinner(wait, {}, 0.3f).Owner();
 
   grid.noDownloadsObject = AddNotice(root, "NO_DOWNLOADS", "download");
   grid.noContentFoundObject = AddNotice(root, "NO_RESULTS", "search");
