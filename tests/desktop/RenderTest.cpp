@@ -1,6 +1,7 @@
 #include "platform/engine/io/Files.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/pointer/EventSystem.h"
+#include "platform/ui/pointer/LaserInputModule.h"
 #include "scenes/Widgets.h"
 #include "support/ScreenTest.h"
 #include "support/TestCatalogue.h"
@@ -52,6 +53,7 @@ TEST_F(RenderTest, AButtonAndASliderOnATiltedCanvasAnswerThePointer) {
   Build([](SceneObject& object) {
     object.Add<Camera>();
     object.Add<EventSystem>();
+    object.Add<LaserInputModule>().pointer = SceneObject::Create("laser").Add<LaserPointer>();
   });
   Ref<Slider> slider;
   int clicks = 0;
