@@ -1,4 +1,5 @@
 #include "home/legacy/Followers.h"
+#include "home/legacy/MusicCrossfade.h"
 #include "home/legacy/SimpleTile.h"
 #include "platform/engine/graphics/MeshRenderer.h"
 #include "support/EngineTest.h"
@@ -71,6 +72,29 @@ TEST_F(LegacySceneryTest, ASimpleTileFindsItsHiddenRingAndTellsItsPlace) {
   tile.UpdateSpinner(0.5f);
   EXPECT_EQ(place, 1);
   EXPECT_TRUE(tile.spinner->Owner().ActiveSelf());
+}
+
+TEST_F(LegacySceneryTest, TheMusicsTwoSourcesTakeTurnsWithoutAGap) {
+  const auto clip = std::make_shared<AudioClip>(
+      AudioClip{.sampleRate = 100, .samples = std::vector<float>(2500)});
+  const auto& music = Make<MusicCrossfade>([&](MusicCrossfade& part) {
+    for (Ref<AudioSource>* source : {&part.clipA, &part.clipB}) {
+      *source = part.Owner().Add<AudioSource>();
+      (*source)->clip = clip;
+      (*source)->volume = 0;
+    }
+  });
+  const auto heard = [](const AudioSource& source) {
+    return source.IsPlaying() ? source.volume : 0;
+  };
+  RunSeconds(6);
+  float loudestSecond = 0;
+  for (int second = 0; second < 60; ++second) {
+    RunSeconds(1);
+    ASSERT_NEAR(heard(*music.clipA) + heard(*music.clipB), 1, 0.05) << second;
+    loudestSecond = std::max(loudestSecond, heard(*music.clipB));
+  }
+  EXPECT_EQ(loudestSecond, 1);
 }
 
 }  // namespace

@@ -29,6 +29,14 @@ TEST_F(BrowsingTest, TilesShowTheirPicturesAndSwipesReachBothEnds) {
   AwaitTiles(Range(1, 12));
 }
 
+TEST_F(BrowsingTest, PointingAtEitherEdgeScrollsToThatEnd) {
+  AddFilms(26);
+  OpenMenu();
+  // The column beyond the window is faintly there, and comes in when it is pointed at.
+  Until([&](const Report&) { return Shows(Do("aim 0 -30\nsleep 0.2\naim 57 2\nsleep 0.5"), 26); });
+  Until([&](const Report&) { return Shows(Do("aim 0 -30\nsleep 0.2\naim -57 2\nsleep 0.5"), 1); });
+}
+
 TEST_F(BrowsingTest, CategoriesChangeTheFilmsAndEmptyViewsSayWhy) {
   AddFilms(4);
   catalogue.patch = R"({"categories": {"display": [1, 2, 2, 3, -1], "categories": [

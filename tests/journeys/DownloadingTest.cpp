@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "journeys/JourneyTest.h"
 
 namespace tolm {
@@ -25,6 +29,17 @@ TEST_F(DownloadingTest, ADownloadCanBeCancelledFinishedAndDeleted) {
   EXPECT_THAT(Do("point text Delete").texts, Contains("Play"));
   Do("click text Delete\nclick text Yes");
   EXPECT_THAT(Do("wait text \"No downloads yet\"").tiles, IsEmpty());
+}
+
+TEST_F(DownloadingTest, AFullDiskBringsItsDialogAndTheButtonsBack) {
+  catalogue.Add(1, 4'000'000);
+  // The app inherits this, so that the limit fails its write instead of killing it.
+  std::signal(SIGXFSZ, SIG_IGN);
+  OpenMenu();
+  const rlimit limit{2'000'000, 2'000'000};
+  ASSERT_EQ(prlimit(Process().Id(), RLIMIT_FSIZE, &limit, nullptr), 0);
+  Do("click tile 1\nclick text Download\nwait text \"Not enough space\"\nclick text OK");
+  EXPECT_THAT(Do("point text Download").texts, Not(Contains("Play")));
 }
 
 TEST_F(DownloadingTest, ANewVersionIsOfferedAsAnUpdate) {

@@ -92,7 +92,9 @@ TEST_F(ReportingTest, AfterConsentAVisitArrivesInOrderAndTheQuestionIsNotRepeate
   EXPECT_THAT(Received(kServices[0]), HasSubstr(R"("contentTitle":"Reef")"));
   Finish();
   EXPECT_THAT(Log(), Not(HasSubstr("SECRET")));
+
   OpenMenu();
+  Await(kServices[0], {"App newDevice", "Content pause", "App returningDevice"});
 }
 
 TEST_F(ReportingTest, WhatAFailingCollectorMissedArrivesAfterARestart) {

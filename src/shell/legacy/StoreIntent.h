@@ -20,9 +20,7 @@ struct StoreIntent {
   std::string category = "android.intent.category.DEFAULT";
   int flags = FLAG_ACTIVITY_NEW_TASK;
 
-  static StoreIntent For(const Store& store, const std::string& itemNumber) {
-    return {store.productLink + itemNumber, store.package, store.handlerClass};
-  }
+  static StoreIntent For(const Store& store, const std::string& itemNumber);
 };
 
 }  // namespace tolm

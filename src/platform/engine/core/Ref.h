@@ -23,8 +23,8 @@ class Ref {
     if (object) alive = static_cast<const Object*>(object)->alive;
   }
   template <class Derived>
-    requires std::convertible_to<Derived*, T*>
-  Ref(const Ref<Derived>& other) : target(other.Get()), alive(other.alive) {}
+  requires std::convertible_to<Derived*, T*> Ref(const Ref<Derived>& other)
+      : target(other.Get()), alive(other.alive) {}
 
   /// Null when empty. Do not keep the pointer beyond the call.
   T* Get() const { return alive && *alive ? target : nullptr; }
