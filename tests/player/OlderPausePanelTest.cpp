@@ -12,8 +12,8 @@ namespace {
 using testing::ElementsAre;
 
 constexpr const char* kDocumentPath = "/PCMacStandalone/JsonStaging/Carousel1.json";
-constexpr const char* kDocument = R"({"content": [{"id": 1, "title": "Under the Ice",
-  "author": "Maren Solheim", "ext": {}, "images": []}]})";
+constexpr const char* kDocument = R"({"videoData": [{"id": 1, "title": "Under the Ice",
+  "author": "Maren Solheim"}]})";
 
 struct SoundNames : AudioOutput {
   std::vector<std::string> played;
@@ -153,7 +153,7 @@ TEST_F(OlderPausePanel, OpensAtEyeHeightFacingAViewerWhoLooksDown) {
 
 TEST_F(OlderPausePanel, TheBenchLogsAnswersThatHoldNoFilm) {
   int failures = 0;
-  for (const char* document : {"", "<html>", R"({"content": []})"}) {
+  for (const char* document : {"", "<html>", "null", R"({"videoData": []})"}) {
     if (*document) server.Put(kDocumentPath, document);
     AddBench();
     ++failures;

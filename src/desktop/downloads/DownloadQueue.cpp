@@ -189,6 +189,11 @@ float DownloadQueue::getProgress(int id) const {
   return StateOf(id) == ContentState::DOWNLOADED ? 1 : 0;
 }
 
+int DownloadQueue::RunningFilm() const {
+  std::lock_guard lock(mutex);
+  return running ? running->film->id : -1;
+}
+
 int DownloadQueue::getDownloadCount() const {
   std::lock_guard lock(mutex);
   return static_cast<int>(jobs.size());

@@ -57,6 +57,8 @@ class DownloadQueue : public DownloadPlugin {
   bool isStreaming(int id) const override;
 
  protected:
+  /// -1 for none.
+  int RunningFilm() const;
   static void Post(const char* method, int id, const std::string& detail = "");
   /// What the app is told of trouble with the disk.
   static const char* StorageReason(const std::system_error& error);

@@ -31,6 +31,7 @@ TEST_F(OlderRequestsTest, AreCancelledDownloadedUpdatedAndDeleted) {
   Downloader::CancelDownload(5);
   ASSERT_TRUE(Await("5 NotDownloaded"));
   EXPECT_FALSE(ContentDownloader::IsDownloaded(5));
+  EXPECT_TRUE(RunUntil([&] { return !exists(Home(5)); }));
 
   ContentDownloader::DownloadContent(5, {url}, "Reef", std::nullopt,
                                      R"({"video": ")" + url + "\"}");

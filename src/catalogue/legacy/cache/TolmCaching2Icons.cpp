@@ -6,9 +6,11 @@
 #include "catalogue/downloads/Downloader.h"
 #include "catalogue/legacy/cache/TolmCaching2.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/Service.h"
 #include "platform/engine/core/Strings.h"
 #include "platform/engine/io/Files.h"
 #include "platform/engine/io/Paths.h"
+#include "platform/host/DownloadRequestPlugin.h"
 
 namespace tolm {
 namespace {
@@ -120,6 +122,7 @@ void TolmCaching2::LoadDownloadedIcons(TOLM_VIDEODATA& film) {
   try {
     const fs::path folder =
         fs::path(ContentDownloader::GetJsonPathForId(film.id)).parent_path() / film.path;
+    // On the desktop the app's own folder has no "Android" in its path.
     const bool ours =
         folder.native().find("Android") != std::string::npos || IsInside(folder, Paths::Data());
     if (folder.is_absolute() && !ours) {
@@ -143,7 +146,10 @@ bool TolmCaching2::LoadDownloadedIcon(const TOLM_VIDEODATA& film, const fs::path
   const std::string& name = (iconNum == 0 ? downloadedMainList : downloadedDetailList).at(film.id);
   const fs::path file = folder / name;
   const bool present = IsFile(file) && (iconNum == 0 || !address.empty());
-  const bool changed = present && CompareIcons(address, name);
+  // By its name alone, a picture from anywhere but an "images/" folder would always seem changed.
+  const bool changed =
+      present && CompareIcons(address, name) &&
+      file != Service<DownloadRequestPlugin>::Get().getLocalVideoPath(film.id, address);
   if (changed && !ContentDownloader::deleteFile(file)) {
     Log::Info(fmt::format("NOT DELETED OLD {} THUMBNAILS", iconNum == 0 ? "main" : "detail"));
   }

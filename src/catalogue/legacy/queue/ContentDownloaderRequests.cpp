@@ -21,6 +21,13 @@ TOLM_VIDEODATA::Texts StreamingAudio(int id) {
   return streaming ? streaming->audio : std::nullopt;
 }
 
+/// A missing track stays in its place, as an empty text.
+Texts ByDirection(const std::vector<TOLM_JSON::Text>& tracks) {
+  Texts texts;
+  for (const TOLM_JSON::Text& track : tracks) texts.push_back(track.value_or(""));
+  return texts;
+}
+
 }  // namespace
 
 void ContentDownloader::DownloadContent(int contentId) {
@@ -72,13 +79,13 @@ void ContentDownloader::DownloadAudio(int contentId) {
 std::optional<Texts> ContentDownloader::GetLocalAudioPaths(int contentId) {
   const auto& audio = Record(contentId)->audio;
   if (!audio) return std::nullopt;
-  return Plugin().getLocalAudioPaths(contentId, Entries(audio));
+  return Plugin().getLocalAudioPaths(contentId, ByDirection(*audio));
 }
 
 std::optional<Texts> ContentDownloader::GetStreamingAudioPaths(int contentId) {
   const auto audio = StreamingAudio(contentId);
   if (!audio) return std::nullopt;
-  return Plugin().getStreamingAudioPaths(contentId, Entries(audio));
+  return Plugin().getStreamingAudioPaths(contentId, ByDirection(*audio));
 }
 
 Texts ContentDownloader::GetJsonValuesForLocalContent() {

@@ -22,7 +22,7 @@ RequestQueue::RequestQueue(std::shared_ptr<FilmLibrary> library, const NetworkAc
       requestPatience(patience) {}
 
 void RequestQueue::downloadContent(const DownloadItem& item) {
-  Enqueue({item, FolderOf(item.contentId)});
+  Enqueue({.item = item, .folder = FolderOf(item.contentId), .ownsFolder = true});
 }
 
 void RequestQueue::downloadContent(const DownloadItem& item, const std::string& folder) {
@@ -46,6 +46,7 @@ void RequestQueue::Enqueue(Request request) {
   }
 
   std::lock_guard lock(requestsLock);
+  if (!fetcher.joinable()) fetcher = std::jthread(std::bind_front(&RequestQueue::Serve, this));
   const auto same = [&](const RequestPtr& other) {
     return other->folder == request.folder && other->item.urls == request.item.urls;
   };
@@ -53,13 +54,23 @@ void RequestQueue::Enqueue(Request request) {
   const auto place = request.onlyAudio ? requests.begin() : requests.end();
   requests.insert(place, std::make_shared<Request>(std::move(request)));
   Post("OnDownloadAdded", id, fmt::to_string(static_cast<int>(ContentState::QUEUED)));
-  if (!fetcher.joinable()) fetcher = std::jthread(std::bind_front(&RequestQueue::Serve, this));
   requested.notify_all();
 }
 
 void RequestQueue::Withdraw(int id) {
   std::lock_guard lock(requestsLock);
-  std::erase_if(requests, [&](const RequestPtr& request) { return request->item.contentId == id; });
+  while (const RequestPtr request = FindRequest(id)) {
+    std::erase(requests, request);
+    request->withdrawn = true;
+    // The worker may be writing there, and tidies up itself.
+    if (request != active) TidyAfter(*request);
+  }
+}
+
+void RequestQueue::TidyAfter(const Request& request) const {
+  if (!request.withdrawn || !request.ownsFolder || FindRequest(request.item.contentId)) return;
+  std::error_code error;
+  if (!exists(request.folder / kRecord, error) && !error) remove_all(request.folder, error);
 }
 
 void RequestQueue::cancelDownload(int id) {
@@ -127,7 +138,7 @@ int RequestQueue::getPositionInQueue(int id) const {
 
 int RequestQueue::getActiveDownload() const {
   std::lock_guard lock(requestsLock);
-  return active ? active->item.contentId : -1;
+  return active ? active->item.contentId : RunningFilm();
 }
 
 RequestQueue::RequestPtr RequestQueue::NextRequest() const {
@@ -164,6 +175,7 @@ void RequestQueue::Serve(const std::stop_token& ending) {
       fail(error, "BAD_REQUEST");
     }
     lock.lock();
+    TidyAfter(*request);
     active = nullptr;
   }
 }

@@ -69,6 +69,8 @@ class RequestQueue : public DownloadQueue, public DownloadRequestPlugin {
     DownloadItem item;
     std::filesystem::path folder;
     bool onlyAudio = false;
+    bool ownsFolder = false;
+    bool withdrawn = false;
     float progress = 0;
   };
   using RequestPtr = std::shared_ptr<Request>;
@@ -88,6 +90,8 @@ class RequestQueue : public DownloadQueue, public DownloadRequestPlugin {
   // With the lock held.
   RequestPtr FindRequest(int id) const;
   RequestPtr NextRequest() const;
+  /// Removes what a withdrawn request has fetched, unless its film is whole or is wanted again.
+  void TidyAfter(const Request& request) const;
 
   // On the worker.
   void Serve(const std::stop_token& ending);

@@ -169,13 +169,15 @@ std::string RequestQueue::getLocalVideoPath(int id, const std::string& url) cons
 
 RequestQueue::Texts RequestQueue::getLocalAudioPaths(int id, const Texts& urls) const {
   Texts paths;
-  for (const std::string& url : urls) paths.push_back(FolderOf(id) / LocalName(url));
+  for (const std::string& url : urls)
+    paths.push_back(url.empty() ? "" : FolderOf(id) / LocalName(url));
   return paths;
 }
 
 RequestQueue::Texts RequestQueue::getStreamingAudioPaths(int id, const Texts& urls) const {
   Texts paths;
-  for (const std::string& url : urls) paths.push_back(StreamFolderOf(id) / LocalName(url));
+  for (const std::string& url : urls)
+    paths.push_back(url.empty() ? "" : StreamFolderOf(id) / LocalName(url));
   return paths;
 }
 

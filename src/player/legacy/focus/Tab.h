@@ -19,6 +19,7 @@ struct Range {
   bool IsOut(int size) const { return min < 0 || max >= size; }
   bool Contains(int i) const { return min <= i && i <= max; }
   std::string ToString() const;
+  bool Equals(const Range& other) const { return *this == other; }
   bool operator==(const Range&) const = default;
 };
 

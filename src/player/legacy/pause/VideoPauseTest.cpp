@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "catalogue/legacy/records/FormatJson.h"
 #include "catalogue/legacy/records/TOLM_JSONDATA.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Service.h"
@@ -17,10 +18,10 @@ constexpr float kPausedAt = 0.24f;
 /// Throws when the answer holds none.
 VideoData FirstFilm(const HttpResponse& response) {
   if (response.Failed()) throw std::runtime_error(response.error);
-  TOLM_JSONDATA document;
-  document.Deserialize(response.body, true);
-  if (document.videoData.empty()) throw std::runtime_error("the document lists no film");
-  return VideoData(document.videoData.front());
+  const auto document = TOLM_JSON::Parse<TOLM_JSONDATA>(response.body);
+  if (!document || document->videoData.empty())
+    throw std::runtime_error("the document lists no film");
+  return VideoData(document->videoData.front());
 }
 
 }  // namespace
