@@ -57,20 +57,3 @@ bool WaitUntil(const std::function<bool()>& condition) {
 }
 
 }  // namespace tolm
-
-#ifdef __SANITIZE_ADDRESS__
-// Fontconfig keeps its configuration for good.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
-
-// Once unloaded, the graphics driver would seem to have leaked what its globals pointed to.
-extern "C" int dlclose(void* /*library*/) { return 0; }
-#endif
-
-#ifdef __SANITIZE_THREAD__
-// These libraries order their threads with atomics and futexes, which the sanitizer cannot see in
-// code that was built without it.
-extern "C" const char* __tsan_default_suppressions() {
-  return "race:libavcodec.so\nrace:libavutil.so\nrace:libdav1d.so\nrace:libpulse\n"
-         "race:libfontconfig.so\nrace:libpangoft2\nrace:libglib-2.0.so\n";
-}
-#endif
