@@ -13,6 +13,7 @@ extern "C" int dlclose(void* /*library*/) { return 0; }
 // code that was built without it.
 extern "C" const char* __tsan_default_suppressions() {
   return "race:libavcodec.so\nrace:libavutil.so\nrace:libdav1d.so\nrace:libpulse\n"
-         "race:libfontconfig.so\nrace:libpangoft2\nrace:libglib-2.0.so\n";
+         "race:libfontconfig.so\nrace:libpangoft2\nrace:libglib-2.0.so\n"
+         "race:_dri.so\nrace:librsvg\n";
 }
 #endif
