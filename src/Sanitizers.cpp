@@ -4,6 +4,10 @@
 // Fontconfig keeps its configuration for good.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
 
+// The sanitizer guesses where a loaded library's thread-local storage lies. Now and then it guesses
+// wrong, and the leak checker crashes at exit. That storage counts as reachable without the guess.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 // Once unloaded, the graphics driver would seem to have leaked what its globals pointed to.
 extern "C" int dlclose(void* /*library*/) { return 0; }
 #endif
