@@ -84,7 +84,8 @@ bool Playback::DrawNext(double dueBy) {
 
 bool Playback::IsReady() const {
   return drawnUntil && !pictures->IsBehind() && (!sound || sound->IsFull(position)) &&
-         std::ranges::all_of(files, &Demuxer::HasHeadStart);
+         std::ranges::all_of(files,
+                             [&](const Demuxer& file) { return file.HasHeadStart(position); });
 }
 
 bool Playback::IsStarved() const {

@@ -12,6 +12,11 @@ constexpr double kWebReadAheadSeconds = 12;
 constexpr double kHeadStartSeconds = 1;
 constexpr std::int64_t kMostQueuedBytes = 64 << 20;
 
+double TimeOf(const AVPacket& packet) {
+  const std::int64_t time = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
+  return static_cast<double>(time) * av_q2d(packet.time_base);
+}
+
 /// With what it costs to keep, so that a flood of empty packets fills the queues too.
 std::int64_t Cost(const AVPacket& packet) { return packet.size + 512; }
 
@@ -23,7 +28,7 @@ Demuxer::Demuxer(const std::string& where, const MediaOptions& options, const st
 
 void Demuxer::Start(std::optional<double> seconds) {
   reader = {};
-  for (auto& [stream, queue] : queues) queue.packets.clear();
+  for (auto& [stream, queue] : queues) queue = {};
   queuedBytes = 0;
   end.reset();
   failure = nullptr;
@@ -38,6 +43,7 @@ void Demuxer::ReadAhead(std::optional<double> from, const std::stop_token& stop)
       std::unique_lock lock(mutex);
       if (const auto queue = queues.find(packet->stream_index); queue != queues.end()) {
         queuedBytes += Cost(*packet);
+        queue->second.readUntil = std::max(queue->second.readUntil, EndOf(*packet));
         queue->second.packets.push_back(std::move(packet));
         changed.notify_all();
       }
@@ -81,9 +87,11 @@ bool Demuxer::IsInGap(int stream) const {
   return queuedBytes >= kMostQueuedBytes && queues.at(stream).packets.empty();
 }
 
-bool Demuxer::HasHeadStart() const {
+bool Demuxer::HasHeadStart(double position) const {
   std::lock_guard lock(mutex);
-  return end || Holds(kHeadStartSeconds);
+  return end || queuedBytes >= kMostQueuedBytes || std::ranges::all_of(queues, [&](const auto& it) {
+           return it.second.readUntil >= position + kHeadStartSeconds;
+         });
 }
 
 std::optional<double> Demuxer::End() const {
@@ -99,11 +107,12 @@ bool Demuxer::Holds(double seconds) const {
 
 double Demuxer::Queue::Seconds() const {
   if (packets.empty()) return 0;
-  const auto timeOf = [](const AVPacket& packet) {
-    const std::int64_t time = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
-    return static_cast<double>(time) * av_q2d(packet.time_base);
-  };
-  return timeOf(*packets.back()) - timeOf(*packets.front());
+  return TimeOf(*packets.back()) - TimeOf(*packets.front());
+}
+
+double Demuxer::EndOf(const AVPacket& packet) const {
+  return TimeOf(packet) + static_cast<double>(packet.duration) * av_q2d(packet.time_base) -
+         container.Origin();
 }
 
 }  // namespace tolm

@@ -34,20 +34,25 @@ class Demuxer {
   /// Whether the stream has nothing for the time being, although the others have all that fits.
   bool IsInGap(int stream) const;
 
-  /// Whether enough is queued to play without stalling again at once.
-  bool HasHeadStart() const;
+  /// Whether enough has been read to play on from `position` without stalling again at once.
+  bool HasHeadStart(double position) const;
   /// When the file ends; known once all of it has been read.
   std::optional<double> End() const;
 
  private:
   struct Queue {
     std::deque<Owned<AVPacket>> packets;
+    /// Where the packets read so far end, in the film's time; those taken count too, since their
+    /// pictures and sound wait further on.
+    double readUntil = 0;
 
     double Seconds() const;
   };
 
   void ReadAhead(std::optional<double> from, const std::stop_token& stop);
   bool Holds(double seconds) const;
+  /// Where the packet ends, in seconds from the film's start.
+  double EndOf(const AVPacket& packet) const;
 
   Container container;
   const double readAheadSeconds;
