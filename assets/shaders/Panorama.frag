@@ -8,12 +8,11 @@ uniform float _Rotation;  // 90 puts the centre straight ahead.
 uniform float _Layout;    // 0 mono, 1 top and bottom, 2 left and right.
 
 #ifdef VIDEO
-uniform sampler2D uCb;
-uniform sampler2D uCr;
+uniform sampler2D uChroma;  // Cb and Cr.
 uniform mat4 uToRgb;
 
 vec3 ColorAt(vec2 uv) {
-  vec4 samples = vec4(texture(_MainTex, uv).r, texture(uCb, uv).r, texture(uCr, uv).r, 1);
+  vec4 samples = vec4(texture(_MainTex, uv).r, texture(uChroma, uv).rg, 1);
   return (uToRgb * samples).rgb;
 }
 #else

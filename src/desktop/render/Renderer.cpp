@@ -121,8 +121,7 @@ class Renderer::Painter {
       bind(name, picture.planes[0] ? picture.planes[0] : textures.Use(clear).planes[0]);
       shader.Set(name + "_Size", Vector2(picture.size));
       if (!texture || !texture->Frame()) continue;
-      bind("uCb", picture.planes[1]);
-      bind("uCr", picture.planes[2]);
+      bind("uChroma", picture.planes[1]);
       shader.Set("uToRgb", texture->Frame()->toRgb);
     }
   }

@@ -13,10 +13,13 @@ namespace tolm {
 /// Keeps the textures that are being drawn on the GPU, and forgets the others.
 class TextureCache {
  public:
-  /// The size is zero until there is a picture. Only a film's frame has three planes.
+  /// The size is zero until there is a picture. Only a film's frame has a second plane.
   struct Picture {
-    std::array<GLuint, 3> planes{};
+    std::array<GLuint, 2> planes{};
     glm::ivec2 size;
+    /// What a film's frame was stored as: its planes' sizes, and whether its samples have 16 bits.
+    std::array<glm::ivec2, 2> planeSizes{};
+    bool deep = false;
   };
 
   TextureCache() = default;
@@ -34,9 +37,14 @@ class TextureCache {
   struct Entry {
     std::weak_ptr<Texture> owner;
     Picture picture;
+    /// A film's frame before last, whose planes take the next frame: the last one may still be
+    /// being drawn, and writing into it would wait for that.
+    Picture spare;
     std::optional<std::uint64_t> version;
     std::future<std::optional<Bitmap>> decoding;
     std::uint64_t lastUsed = 0;
+
+    void Forget();
   };
 
   void Refresh(Entry& entry, const TexturePtr& texture);

@@ -56,10 +56,21 @@ void Window::Draw(const DrawList& list) {
 }
 
 void Window::Show() {
-  if (offscreen) return glFinish();
+  if (offscreen) return KeepOneFrameInFlight();
   const int interval = Application::Pacing().verticalSync;
   if (SDL_GL_GetSwapInterval() != interval) SDL_GL_SetSwapInterval(interval);
   SDL_GL_SwapWindow(window.get());
+}
+
+void Window::KeepOneFrameInFlight() {
+  // The next frame is made while this one is drawn, but no further ahead, as a display would.
+  GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
+  if (inFlight) {
+    glClientWaitSync(static_cast<GLsync>(inFlight.get()), GL_SYNC_FLUSH_COMMANDS_BIT,
+                     GL_TIMEOUT_IGNORED);
+  }
+  inFlight.reset(drawn, [](void* fence) { glDeleteSync(static_cast<GLsync>(fence)); });
 }
 
 std::string Window::RendererName() const {

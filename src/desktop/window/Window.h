@@ -23,6 +23,7 @@ class Window {
   void Draw(const DrawList& list);
   /// What was drawn since the last `Show`.
   Bitmap ReadPixels() const { return renderer->ReadPixels(viewport); }
+  /// On the display, or offscreen once the frame before has been drawn.
   void Show();
 
   bool IsSettled() const { return renderer->IsSettled(); }
@@ -33,12 +34,15 @@ class Window {
   std::string OpenGlVersion() const;
 
  private:
+  void KeepOneFrameInFlight();
+
   Viewport viewport;
   const bool offscreen;
   std::shared_ptr<void> video;
   std::shared_ptr<SDL_Window> window;
   std::shared_ptr<void> context;
   std::unique_ptr<Renderer> renderer;
+  std::shared_ptr<void> inFlight;  ///< The fence of the last frame offscreen.
 };
 
 }  // namespace tolm

@@ -50,23 +50,54 @@ Matrix4 ToRgb(const AVFrame& frame, int depth) {
   return Matrix4(mix) * normalise;
 }
 
+/// The decoded frame, whose luma is shown as it is, and its chroma woven together.
+struct Kept {
+  Owned<AVFrame> frame;
+  std::unique_ptr<std::uint8_t[]> chroma;
+};
+
+/// Puts each Cb sample beside its Cr sample, in rows of `width` pairs without padding.
+template <typename Sample>
+void Weave(const AVFrame& frame, int width, int height, std::uint8_t* into) {
+  auto* woven = reinterpret_cast<Sample*>(into);
+  for (int y = 0; y < height; ++y) {
+    const auto* cb = reinterpret_cast<const Sample*>(frame.data[1] + y * frame.linesize[1]);
+    const auto* cr = reinterpret_cast<const Sample*>(frame.data[2] + y * frame.linesize[2]);
+    for (int x = 0; x < width; ++x) {
+      *woven++ = cb[x];
+      *woven++ = cr[x];
+    }
+  }
+}
+
 }  // namespace
 
 std::shared_ptr<const VideoFrame> FrameConverter::Convert(Owned<AVFrame> frame) {
   if (!IsPlanarYCbCr(FormatOf(*frame))) frame = ToPlanar(*frame);
   const AVPixFmtDescriptor& format = FormatOf(*frame);
   const int depth = format.comp[0].depth;
+  const int bytesPerSample = depth > 8 ? 2 : 1;
 
+  auto kept = std::make_shared<Kept>();
   auto converted = std::make_shared<VideoFrame>();
-  for (int i = 0; i < 3; ++i) {
-    converted->planes[i] = {.data = frame->data[i],
-                            .width = AV_CEIL_RSHIFT(frame->width, i ? format.log2_chroma_w : 0),
-                            .height = AV_CEIL_RSHIFT(frame->height, i ? format.log2_chroma_h : 0),
-                            .rowBytes = frame->linesize[i]};
-  }
-  converted->bytesPerSample = depth > 8 ? 2 : 1;
+  converted->planes[0] = {.data = frame->data[0],
+                          .width = frame->width,
+                          .height = frame->height,
+                          .rowBytes = frame->linesize[0]};
+  VideoFrame::Plane& chroma = converted->planes[1];
+  chroma.width = AV_CEIL_RSHIFT(frame->width, format.log2_chroma_w);
+  chroma.height = AV_CEIL_RSHIFT(frame->height, format.log2_chroma_h);
+  chroma.rowBytes = 2 * chroma.width * bytesPerSample;
+  kept->chroma = std::make_unique_for_overwrite<std::uint8_t[]>(
+      static_cast<std::size_t>(chroma.rowBytes) * chroma.height);
+  const auto weave = bytesPerSample == 2 ? Weave<std::uint16_t> : Weave<std::uint8_t>;
+  weave(*frame, chroma.width, chroma.height, kept->chroma.get());
+  chroma.data = kept->chroma.get();
+
+  converted->bytesPerSample = bytesPerSample;
   converted->toRgb = ToRgb(*frame, depth);
-  converted->storage = std::move(frame);
+  kept->frame = std::move(frame);
+  converted->storage = std::move(kept);
   return converted;
 }
 

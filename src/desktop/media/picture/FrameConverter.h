@@ -7,7 +7,8 @@
 
 namespace tolm {
 
-/// Makes decoded frames fit for the renderer. Planar YCbCr passes without a copy.
+/// Makes decoded frames fit for the renderer. The luma of planar YCbCr passes without a copy; its
+/// chroma is woven into one plane, since drawing reads that at half the cost of two.
 class FrameConverter {
  public:
   std::shared_ptr<const VideoFrame> Convert(Owned<AVFrame> frame);

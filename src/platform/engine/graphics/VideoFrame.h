@@ -8,16 +8,16 @@
 
 namespace tolm {
 
-/// One picture of a film as its decoder left it: planes of luma and chroma, top row first.
+/// One picture of a film: a plane of luma and one of chroma, top row first.
 struct VideoFrame {
   struct Plane {
     const std::uint8_t* data = nullptr;
-    int width = 0;
+    int width = 0;  ///< In pixels; a chroma pixel is a Cb and a Cr sample side by side.
     int height = 0;
     int rowBytes = 0;
   };
 
-  std::array<Plane, 3> planes;  ///< Y, Cb, Cr.
+  std::array<Plane, 2> planes;  ///< Y, and Cb with Cr.
   int bytesPerSample = 1;       ///< 1 or 2.
 
   /// Takes (Y, Cb, Cr, 1), each sample divided by the most that its bytes can hold, to RGB.
