@@ -26,38 +26,23 @@ void Upload(TextureCache::Picture& picture, const Bitmap& bitmap) {
                GL_UNSIGNED_BYTE, bitmap.pixels.data());
   if (!isPanorama) glGenerateMipmap(GL_TEXTURE_2D);
   picture.size = {bitmap.width, bitmap.height};
-  picture.planeSizes = {};
 }
 
 void Upload(TextureCache::Picture& picture, const VideoFrame& frame) {
   const bool deep = frame.bytesPerSample == 2;
-  std::array<glm::ivec2, 2> sizes;
-  for (std::size_t i = 0; i < sizes.size(); ++i) {
-    sizes[i] = {frame.planes[i].width, frame.planes[i].height};
-  }
-  // The frames of a film are alike, and refilling their planes spares allocating 12 MB a frame.
-  const bool refill = picture.planes[1] && picture.planeSizes == sizes && picture.deep == deep;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  const GLenum type = deep ? GL_UNSIGNED_SHORT : GL_UNSIGNED_BYTE;
   for (std::size_t i = 0; i < frame.planes.size(); ++i) {
     const VideoFrame::Plane& plane = frame.planes[i];
     const bool isChroma = i == 1;
-    const GLenum layout = isChroma ? GL_RG : GL_RED;
     Bind(picture.planes[i], GL_LINEAR);
     glPixelStorei(GL_UNPACK_ROW_LENGTH,
                   plane.rowBytes / (frame.bytesPerSample * (isChroma ? 2 : 1)));
-    if (refill) {
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, plane.width, plane.height, layout, type, plane.data);
-    } else {
-      const GLint stored = isChroma ? (deep ? GL_RG16 : GL_RG8) : (deep ? GL_R16 : GL_R8);
-      glTexImage2D(GL_TEXTURE_2D, 0, stored, plane.width, plane.height, 0, layout, type,
-                   plane.data);
-    }
+    const GLint stored = isChroma ? (deep ? GL_RG16 : GL_RG8) : (deep ? GL_R16 : GL_R8);
+    glTexImage2D(GL_TEXTURE_2D, 0, stored, plane.width, plane.height, 0, isChroma ? GL_RG : GL_RED,
+                 deep ? GL_UNSIGNED_SHORT : GL_UNSIGNED_BYTE, plane.data);
   }
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-  picture.size = sizes[0];
-  picture.planeSizes = sizes;
-  picture.deep = deep;
+  picture.size = {frame.planes[0].width, frame.planes[0].height};
 }
 
 void Release(TextureCache::Picture& picture) {

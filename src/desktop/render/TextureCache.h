@@ -17,9 +17,6 @@ class TextureCache {
   struct Picture {
     std::array<GLuint, 2> planes{};
     glm::ivec2 size;
-    /// What a film's frame was stored as: its planes' sizes, and whether its samples have 16 bits.
-    std::array<glm::ivec2, 2> planeSizes{};
-    bool deep = false;
   };
 
   TextureCache() = default;
@@ -38,7 +35,7 @@ class TextureCache {
     std::weak_ptr<Texture> owner;
     Picture picture;
     /// A film's frame before last, whose planes take the next frame: the last one may still be
-    /// being drawn, and writing into it would wait for that.
+    /// being drawn, and replacing it would wait for that.
     Picture spare;
     std::optional<std::uint64_t> version;
     std::future<std::optional<Bitmap>> decoding;
