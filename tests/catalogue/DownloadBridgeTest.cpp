@@ -77,6 +77,30 @@ TEST_F(DownloadBridgeTest, TheCacheAsksOnceAndThenFollowsEvents) {
   EXPECT_EQ(Scenes::FindObject("_Downloader"), &Downloader::instance().Owner());
 }
 
+TEST_F(DownloadBridgeTest, QueriesReadThePluginsAnswersAsTheAppNamesThem) {
+  using Plugin = DownloadPlugin::ContentState;
+  const std::pair<Plugin, State> states[] = {
+      {Plugin::CANCELED, State::NotDownloaded},
+      {Plugin::ERROR, State::NotDownloaded},
+      {Plugin::DOWNLOADED_WITH_UPDATE, State::DownloadedWithUpdate},
+      {Plugin::DOWNLOADED, State::Downloaded},
+      {Plugin(7), State::NotDownloaded},
+  };
+  for (int id = 1; const auto& [answer, state] : states) {
+    fake.downloads.states[id] = answer;
+    EXPECT_EQ(Downloader::GetDownloadState(id++), state) << static_cast<int>(answer);
+  }
+
+  fake.downloads.allDownloads = "3,x,4,,";
+  EXPECT_THAT(ContentDownloader::GetAllDownloads(), testing::ElementsAre(3, 4));
+  fake.downloads.allDownloads = ",,,";
+  EXPECT_THAT(ContentDownloader::GetAllDownloads(), testing::IsEmpty());
+
+  Downloader::SetWiFiOnly(true);
+  EXPECT_TRUE(fake.downloads.wifiOnly && Downloader::GetWiFiOnly());
+  EXPECT_EQ(log.Count("++++++++++++ Wifi only set to : TRUE +++++++++++++++++++"), 1);
+}
+
 TEST_F(DownloadBridgeTest, AFailingActionDoesNotHoldUpTheOthers) {
   int ran = 0;
   Downloader::instance().QueueAction([] { throw std::runtime_error("on purpose"); });

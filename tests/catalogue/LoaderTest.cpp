@@ -80,6 +80,19 @@ TEST_F(LoaderTest, AnUnreadableFeedOrCategoryListIsLoggedOnceAndTheLastOneStays)
   EXPECT_EQ(loader.MContent.size(), 2u);
 }
 
+TEST_F(LoaderTest, AnEmptyFeedPublishesNoFilmsAndAnUnknownSourceIsNone) {
+  fake.content.AddFilms(2);
+  KavrinContentLoader& loader = Load();
+  fake.content.listener->onContentUpdated("");
+  AwaitUpdate();
+  EXPECT_TRUE(loader.MContent.empty() && loader.availableIds.empty());
+
+  for (const char* name : {"local_only", "", "ELSEWHERE"}) {
+    fake.content.loadingType = name;
+    EXPECT_EQ(loader.GetContentLoadingType(), LoadingType::NONE) << name;
+  }
+}
+
 TEST_F(LoaderTest, AReloadEmptiesTheCatalogueAndAsksForTheRightSource) {
   Provide<BuildConfig, BuildConfig>().CONTENT_QA = true;
   fake.content.AddFilms(1);

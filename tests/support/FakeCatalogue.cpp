@@ -93,6 +93,7 @@ int FakeDownloads::getPositionInQueue(int id) const {
 }
 
 std::string FakeDownloads::getAllDownloads() const {
+  if (allDownloads) return *allDownloads;
   std::string ids;
   for (const auto& [id, state] : states) {
     if (state >= DOWNLOADED_WITH_UPDATE) ids += fmt::format("{},", id);

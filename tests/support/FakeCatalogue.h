@@ -63,6 +63,7 @@ class FakeDownloads : public DownloadPlugin {
   std::set<int> lackingSound;  ///< Films whose sound must be fetched before they can stream.
   bool paused = false;
   bool wifiOnly = false;
+  std::optional<std::string> allDownloads;  ///< Answered as it stands, in place of the list.
 
   void Add(int id);
   void Progress(int id, float fraction);

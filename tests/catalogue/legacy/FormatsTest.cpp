@@ -3,6 +3,7 @@
 #include "catalogue/legacy/records/Dates.h"
 #include "catalogue/legacy/records/FormatJson.h"
 #include "catalogue/legacy/records/VideoData.h"
+#include "platform/engine/core/Strings.h"
 #include "platform/engine/io/PreferenceStore.h"
 #include "support/EngineTest.h"
 
@@ -115,6 +116,13 @@ TEST_F(OlderFormatsTest, Format10IsReadBackAsWritten) {
   EXPECT_TRUE(again == film);
   film.local_thumbnail = "icon0.jpg";
   EXPECT_THAT(film.ToJSONString(true), HasSubstr(R"({"name":"thumbnail","url":"icon0.jpg"})"));
+}
+
+TEST_F(OlderFormatsTest, Format10KeepsALocalFilmOnlyWhenItMayBeStreamedOrDownloaded) {
+  const auto film = TOLM_JSON::Parse<TOLM_JSON_1_0::TOLM_VIDEODATA_TEMPLATE>(
+      ReplaceAll(Film10(1), R"("stream_available": true)", ""));
+  EXPECT_FALSE(TOLM_VIDEODATA().INIT_1_0(film, false));
+  EXPECT_TRUE(TOLM_VIDEODATA().INIT_1_0(film, true));
 }
 
 TEST_F(OlderFormatsTest, ReadsDocumentsByFieldName) {

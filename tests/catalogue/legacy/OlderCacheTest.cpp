@@ -187,6 +187,8 @@ TEST_F(OlderCacheTest, BuildsRequestsFromItsRecords) {
   EXPECT_THAT((std::vector{set.icon0.url, set.icon1.url, set.icon1.file}),
               ElementsAre("http://host/a.png", "HTTPS://host/b.jpg", "icon1.jpg"));
   EXPECT_EQ(Cache::GetVideoData(1)->local_video, "video.mp4");
+  Cache::GetVideoData(1)->audio.reset();
+  EXPECT_FALSE(ContentDownloader::GetLocalAudioPaths(1));
 }
 
 TEST_F(OlderCacheTest, WithoutANetworkNothingIsAsked) {
