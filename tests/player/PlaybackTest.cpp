@@ -5,6 +5,7 @@
 #include "player/overlay/CanvasBasedVideoPlaybackUI.h"
 #include "shell/dialogs/ErrorSystem.h"
 #include "shell/flow/TransitionController.h"
+#include "shell/helpers/Global.h"
 #include "support/AppTest.h"
 #include "support/BusRecorder.h"
 
@@ -187,6 +188,97 @@ TEST_F(PlaybackTest, BackJustAfterAResumeIsTakenForASlip) {
   Overlay().OnBackPressed();
   EXPECT_EQ(players.Count("pause"), pauses + 1);
   EXPECT_TRUE(RunUntil([] { return CurrentState() == CONTENT_DETAIL; }));
+}
+
+TEST_F(PlaybackTest, TheAppsPauseStopsTheFilmAndItsReturnStartsIt) {
+  Watch(1);
+  const long starts = players.Count("start");
+  engine->SetPaused(true);
+  EXPECT_EQ(players.calls.back(), "pause");
+  engine->SetPaused(false);
+  EXPECT_EQ(players.Count("start"), starts + 1);
+  EXPECT_THAT(Reported("contentPause", "contentStrId"), IsEmpty()) << "the person paused nothing";
+}
+
+TEST_F(PlaybackTest, ASwipeTurnsTheFilmAndARecentreTurnsItBack) {
+  Watch(1);
+  const auto rotation = [] { return Sky::Get()->GetFloat("_Rotation"); };
+  EXPECT_EQ(rotation(), 90);
+  Swipe({0.2f, 0.5f}, {0.7f, 0.5f});
+  EXPECT_NEAR(Global::vrOffset.y, 45, 0.01);
+  EXPECT_NEAR(rotation(), 45, 0.01);
+
+  recentering.listener();
+  RunFrames(2);
+  EXPECT_NEAR(Global::vrOffset.y, 0, 0.01);
+  EXPECT_NEAR(rotation(), 90, 0.01);
+}
+
+// Film 1 is 100 s long, and film 2 follows it.
+class OfferTest : public PlaybackTest {
+ protected:
+  void WatchWithCreditsAt(double seconds) {
+    catalogue.content.films[0].json += fmt::format(R"(, "credit_start_time": {})", seconds);
+    catalogue.content.films[1].json += R"(, "ext": {"stream_available": true})";
+    VideoPlayerController::category = 1;
+    Watch(1);
+    players.duration = 100'000;
+    At(1);
+  }
+
+  /// Puts the film there, and runs the frames that the offer takes to answer.
+  void At(double seconds) {
+    players.position = static_cast<int>(seconds * 1000);
+    RunFrames(3);
+  }
+
+  static bool Offered() { return VideoSceneController::instance->IsAutoQueueActive(); }
+  static bool Launched() { return VideoPlayerController::contentId == 2; }
+};
+
+TEST_F(OfferTest, LongCreditsOfferTheNextFilmForTwelveSecondsFromWhereTheyWereEntered) {
+  WatchWithCreditsAt(40);
+  At(39);
+  EXPECT_FALSE(Offered());
+  At(41);
+  EXPECT_TRUE(Offered());
+  At(30);
+  EXPECT_FALSE(Offered());
+  At(45);
+  EXPECT_TRUE(Offered());
+  EXPECT_THAT(Reported("contentEvent", "eventName"),
+              ElementsAre("autoQueueUIStarted", "autoQueueUIStarted"));
+
+  At(56.9);
+  EXPECT_FALSE(Launched());
+  At(57.2);
+  EXPECT_TRUE(Launched());
+  EXPECT_TRUE(VideoSceneController::isAutoPlay);
+  EXPECT_EQ(VideoSceneController::previousID, 1);
+}
+
+TEST_F(OfferTest, ShortCreditsCountDownToTheEndOfTheFilmWhichPlaysTheNext) {
+  WatchWithCreditsAt(92);
+  At(93);
+  EXPECT_TRUE(Offered());
+  At(99.9);
+  EXPECT_FALSE(Launched());
+  TellState("true,6");
+  RunFrames(3);
+  EXPECT_TRUE(Launched());
+}
+
+TEST_F(OfferTest, CreditsInTheLastSecondAreTakenForNoneAndTheOfferFollowsTheEnd) {
+  WatchWithCreditsAt(99.5);
+  At(99.8);
+  EXPECT_FALSE(Offered());
+  TellState("true,6");
+  RunFrames(3);
+  EXPECT_TRUE(Offered());
+  RunSeconds(11);
+  EXPECT_FALSE(Launched());
+  RunSeconds(1.5);
+  EXPECT_TRUE(Launched());
 }
 
 // Films 1 and 2 can be streamed; 3 is being downloaded and 4 waits in the queue; 5 has an update
