@@ -190,6 +190,21 @@ TEST_F(PlaybackTest, BackJustAfterAResumeIsTakenForASlip) {
   EXPECT_TRUE(RunUntil([] { return CurrentState() == CONTENT_DETAIL; }));
 }
 
+TEST_F(PlaybackTest, AStreamedFilmThatChangesSizeIsReportedOnceForEachSize) {
+  Watch(1);
+  const auto tellSize = [](const char* size) {
+    Bridge().OnMessage("onPlayerVideoSizeChangedMessage", size);
+  };
+  for (const char* size : {"1920,1080,5000000", "1920,1080,5000000", "wide,1080,1", "1,2"}) {
+    tellSize(size);
+  }
+  RunFrames(2);
+  tellSize("1920,1080,4000000");
+  RunFrames(2);
+  EXPECT_THAT(Reported("contentEvent", "resolution"), ElementsAre("1920x1080"));
+  EXPECT_THAT(Reported("contentEvent", "bitrate"), ElementsAre("5000000"));
+}
+
 TEST_F(PlaybackTest, TheAppsPauseStopsTheFilmAndItsReturnStartsIt) {
   Watch(1);
   const long starts = players.Count("start");
