@@ -255,8 +255,11 @@ TEST_F(OfferTest, LongCreditsOfferTheNextFilmForTwelveSecondsFromWhereTheyWereEn
   WatchWithCreditsAt(40);
   At(39);
   EXPECT_FALSE(Offered());
+  EXPECT_TRUE(catalogue.downloads.paused);
   At(41);
   EXPECT_TRUE(Offered());
+  EXPECT_THAT(catalogue.content.prepared, ElementsAre(2)) << "its sound may come in time";
+  EXPECT_FALSE(catalogue.downloads.paused);
   At(30);
   EXPECT_FALSE(Offered());
   At(45);
