@@ -24,6 +24,7 @@ class ScriptedPlayers : public MediaPlayerFactory {
   std::vector<std::string> calls;
   int position = 0;
   std::int64_t duration = 0;
+  bool playing = false;
 
   std::unique_ptr<MediaPlayer> create(const std::string& playerType,
                                       const std::string& audioType) override {
@@ -44,12 +45,18 @@ class ScriptedPlayers : public MediaPlayerFactory {
     }
     void prepare() override {}
     void setLooping(bool) override {}
-    void start() override { script.calls.emplace_back("start"); }
-    void pause() override { script.calls.emplace_back("pause"); }
+    void start() override {
+      script.calls.emplace_back("start");
+      script.playing = true;
+    }
+    void pause() override {
+      script.calls.emplace_back("pause");
+      script.playing = false;
+    }
     void seekTo(int milliseconds) override { script.position = milliseconds; }
     int getCurrentPosition() const override { return script.position; }
     std::int64_t getDuration() const override { return script.duration; }
-    bool isPlaying() const override { return false; }
+    bool isPlaying() const override { return script.playing; }
     void setAudioAngle(float, float) override {}
     void stop() override {}
     void release() override {}
@@ -213,6 +220,15 @@ TEST_F(PlaybackTest, TheAppsPauseStopsTheFilmAndItsReturnStartsIt) {
   engine->SetPaused(false);
   EXPECT_EQ(players.Count("start"), starts + 1);
   EXPECT_THAT(Reported("contentPause", "contentStrId"), IsEmpty()) << "the person paused nothing";
+
+  // The return starts the film even under the pause panel, which soon pauses it again.
+  Overlay().OnRequestShowPausedUI();
+  ASSERT_TRUE(RunUntil([] { return Overlay().pausedState == Paused; }));
+  engine->SetPaused(true);
+  engine->SetPaused(false);
+  ASSERT_EQ(players.calls.back(), "start");
+  RunFrames(21);
+  EXPECT_EQ(players.calls.back(), "pause");
 }
 
 TEST_F(PlaybackTest, ASwipeTurnsTheFilmAndARecentreTurnsItBack) {
