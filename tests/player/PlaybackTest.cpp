@@ -291,6 +291,17 @@ TEST_F(OfferTest, LongCreditsOfferTheNextFilmForTwelveSecondsFromWhereTheyWereEn
   EXPECT_EQ(VideoSceneController::previousID, 1);
 }
 
+TEST_F(OfferTest, BackWhileTheOfferShowsCancelsItAndLeavesTheFilm) {
+  WatchWithCreditsAt(40);
+  At(41);
+  ASSERT_TRUE(Offered());
+  Press(ControllerButton::App);
+  EXPECT_THAT(Reported("contentCanceled", "contentStrId"), ElementsAre("film-2"));
+  EXPECT_THAT(Reported("contentCanceled", "previousContentStrId"), ElementsAre("film-1"));
+  EXPECT_TRUE(RunUntil([] { return CurrentState() == CONTENT_DETAIL; }));
+  EXPECT_FALSE(Launched());
+}
+
 TEST_F(OfferTest, ShortCreditsCountDownToTheEndOfTheFilmWhichPlaysTheNext) {
   WatchWithCreditsAt(92);
   At(93);
