@@ -289,6 +289,12 @@ TEST_F(OfferTest, LongCreditsOfferTheNextFilmForTwelveSecondsFromWhereTheyWereEn
   EXPECT_TRUE(Launched());
   EXPECT_TRUE(VideoSceneController::isAutoPlay);
   EXPECT_EQ(VideoSceneController::previousID, 1);
+
+  ASSERT_TRUE(RunUntil([this] { return Reported("contentStart", "contentId").size() == 2; }));
+  EXPECT_THAT(Reported("contentExit", "contentTimecode"), IsEmpty()) << "film 1 was not left";
+  EXPECT_THAT(Reported("contentStart", "isAutoPlay"), ElementsAre("False", "True"));
+  EXPECT_THAT(Reported("contentStart", "previousContentStrId"), ElementsAre("", "film-1"));
+  EXPECT_THAT(Reported("contentStart", "autoPlayType"), ElementsAre("", "Category"));
 }
 
 TEST_F(OfferTest, BackWhileTheOfferShowsCancelsItAndLeavesTheFilm) {
