@@ -1,0 +1,364 @@
+#include "home/grid/CanvasBasedGrid.h"
+#include "player/AndroidVideoPlayer.h"
+#include "player/VideoSceneController.h"
+#include "player/bridge/JuxPlayer.h"
+#include "player/overlay/CanvasBasedVideoPlaybackUI.h"
+#include "shell/dialogs/ErrorSystem.h"
+#include "shell/flow/TransitionController.h"
+#include "shell/helpers/Global.h"
+#include "support/AppTest.h"
+#include "support/BusRecorder.h"
+
+namespace tolm {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum StateController::eState;
+using enum CanvasBasedVideoPlaybackUI::VideoUIPausedState;
+
+/// Players that keep a list of what they are told. The film stands where the test puts it.
+class ScriptedPlayers : public MediaPlayerFactory {
+ public:
+  std::vector<std::string> calls;
+  int position = 0;
+  std::int64_t duration = 0;
+  bool playing = false;
+
+  std::unique_ptr<MediaPlayer> create(const std::string& playerType,
+                                      const std::string& audioType) override {
+    calls.push_back(fmt::format("create {} {}", playerType, audioType));
+    return std::make_unique<Player>(*this);
+  }
+
+  long Count(std::string_view call) const { return std::ranges::count(calls, call); }
+
+ private:
+  struct Player : MediaPlayer {
+    explicit Player(ScriptedPlayers& script) : script(script) {}
+
+    void setEventMessageId(const std::string&) override {}
+    void setSurface(std::shared_ptr<Surface>) override {}
+    void setDataSource(const std::string& video, const std::vector<std::string>& audio) override {
+      script.calls.push_back(fmt::format("setDataSource {} {}", video, fmt::join(audio, " ")));
+    }
+    void prepare() override {}
+    void setLooping(bool) override {}
+    void start() override {
+      script.calls.emplace_back("start");
+      script.playing = true;
+    }
+    void pause() override {
+      script.calls.emplace_back("pause");
+      script.playing = false;
+    }
+    void seekTo(int milliseconds) override { script.position = milliseconds; }
+    int getCurrentPosition() const override { return script.position; }
+    std::int64_t getDuration() const override { return script.duration; }
+    bool isPlaying() const override { return script.playing; }
+    void setAudioAngle(float, float) override {}
+    void stop() override {}
+    void release() override {}
+
+    ScriptedPlayers& script;
+  };
+};
+
+class PlaybackTest : public AppTest {
+ protected:
+  PlaybackTest() { catalogue.content.AddFilms(2); }
+
+  /// Starts the film as the menu does, and runs until its scene has faded in.
+  void Watch(int id) {
+    StartAtHome();
+    VideoPlayerController::InitVideo(id, false);
+    CanvasBasedGrid::ShowDetailOnReturn = id;
+    TransitionController::GoTo(Levels::VideoPlayer);
+    ASSERT_TRUE(RunUntilState(VIDEO_PLAYBACK));
+  }
+
+  static CanvasBasedVideoPlaybackUI& Overlay() { return *CanvasBasedVideoPlaybackUI::instance; }
+  static JuxPlayer& Bridge() { return *AndroidVideoPlayer::instance->Player; }
+  static void TellState(const std::string& text) {
+    Bridge().OnMessage("onPlayerStateChangedMessage", text);
+  }
+
+  std::vector<std::string> Reported(std::string_view event, std::string_view key) const {
+    std::vector<std::string> values;
+    for (const BusRecorder::Raised& raised : bus.events) {
+      if (raised.name == event) values.push_back(raised.Text(key));
+    }
+    return values;
+  }
+
+  ScriptedPlayers& players = Provide<MediaPlayerFactory, ScriptedPlayers>();
+  BusRecorder bus;
+};
+
+class SeparateSoundTest : public PlaybackTest {
+ protected:
+  SeparateSoundTest() {
+    FakeFilm& film = catalogue.content.films.front();
+    film.tracks = {"north.m4a", "east.m4a"};
+    film.audio = "";
+    catalogue.downloads.lackingSound = {1};
+  }
+};
+
+TEST_F(SeparateSoundTest, AStreamedFilmStartsWhenItsSoundArrives) {
+  Watch(1);
+  RunSeconds(25);
+  EXPECT_THAT(players.calls, IsEmpty());
+  EXPECT_FALSE(catalogue.downloads.paused) << "downloads go on while the sound is awaited";
+
+  catalogue.downloads.lackingSound.clear();
+  RunFrames(5);
+  EXPECT_THAT(players.calls, ElementsAre("create STREAMING EXTERNAL",
+                                         "setDataSource film.mp4 north.m4a east.m4a", "start"));
+  EXPECT_TRUE(catalogue.downloads.paused);
+  EXPECT_FALSE(Overlay().bufferingCanvas->Enabled());
+}
+
+TEST_F(SeparateSoundTest, SoundStillMissingAfterThirtySecondsEndsInADialogAndNoFilm) {
+  Watch(1);
+  RunSeconds(31);
+  EXPECT_TRUE(ErrorSystem::errorVisible());
+  EXPECT_EQ(ErrorSystem::activeErrorType, ErrorType::VideoPlayerError);
+  catalogue.downloads.lackingSound.clear();
+  RunSeconds(1);
+  EXPECT_THAT(players.calls, IsEmpty());
+  EXPECT_FALSE(catalogue.downloads.paused);
+}
+
+TEST_F(PlaybackTest, APlayAskedForWhileBufferingWaitsForTheNextReadyState) {
+  Watch(1);
+  ASSERT_EQ(players.Count("start"), 1);
+  TellState("true,8");
+  EXPECT_TRUE(Overlay().bufferingCanvas->Enabled());
+  Bridge().Play();
+  Bridge().Play();
+  EXPECT_EQ(players.Count("start"), 1);
+
+  TellState("TRUE,0");
+  EXPECT_EQ(players.Count("start"), 2);
+  EXPECT_FALSE(Overlay().bufferingCanvas->Enabled());
+  TellState("true,0");
+  EXPECT_EQ(players.Count("start"), 2) << "only one ready state carries the play out";
+}
+
+TEST_F(PlaybackTest, TheStartedStateShowsTheFilmAndMalformedStatesAreDropped) {
+  Watch(1);
+  const auto exposure = [] { return Sky::Get()->GetFloat("_Exposure"); };
+  for (const char* text : {"", "true", "yes,2", "true,two", "true,2,1"}) TellState(text);
+  EXPECT_FALSE(Overlay().isPrepared);
+  EXPECT_EQ(exposure(), 0);
+
+  TellState("false,2");
+  EXPECT_TRUE(Overlay().isPrepared) << "taps may open the pause panel now";
+  EXPECT_EQ(exposure(), 0);
+  TellState("true,2");
+  EXPECT_EQ(exposure(), 1);
+}
+
+TEST_F(PlaybackTest, ProgressIsReportedByTenthsAndTheExitWithWhereTheFilmWas) {
+  Watch(1);
+  players.duration = 100'000;
+  for (const int seconds : {9, 14, 21, 60, 35, 99}) {
+    players.position = seconds * 1000;
+    RunSeconds(5.1);
+  }
+  EXPECT_THAT(Reported("contentPercentPlayed", "percentPlayed"),
+              ElementsAre("10", "20", "60", "90"));
+
+  players.position = 42'900;
+  Press(ControllerButton::App);
+  ASSERT_TRUE(RunUntil([] { return CurrentState() == CONTENT_DETAIL; }));
+  EXPECT_THAT(Reported("contentExit", "contentTimecode"), ElementsAre("42900"));
+  EXPECT_THAT(Reported("contentFurthestWatched", "percentWatched"), ElementsAre("42"));
+  EXPECT_THAT(Reported("contentStart", "contentStrId"), ElementsAre("film-1"));
+}
+
+TEST_F(PlaybackTest, BackJustAfterAResumeIsTakenForASlip) {
+  Watch(1);
+  Overlay().OnRequestShowPausedUI();
+  ASSERT_TRUE(RunUntil([] { return Overlay().pausedState == Paused; }));
+  Overlay().OnRequestHidePausedUI();
+  const long pauses = players.Count("pause");
+
+  RunSeconds(0.4);
+  Overlay().OnBackPressed();
+  RunSeconds(1.5);
+  EXPECT_EQ(CurrentState(), VIDEO_PLAYBACK);
+  EXPECT_EQ(players.Count("pause"), pauses) << "the film must not stop without a panel";
+
+  Overlay().OnBackPressed();
+  EXPECT_EQ(players.Count("pause"), pauses + 1);
+  EXPECT_TRUE(RunUntil([] { return CurrentState() == CONTENT_DETAIL; }));
+}
+
+TEST_F(PlaybackTest, AStreamedFilmThatChangesSizeIsReportedOnceForEachSize) {
+  Watch(1);
+  const auto tellSize = [](const char* size) {
+    Bridge().OnMessage("onPlayerVideoSizeChangedMessage", size);
+  };
+  for (const char* size : {"1920,1080,5000000", "1920,1080,5000000", "wide,1080,1", "1,2"}) {
+    tellSize(size);
+  }
+  RunFrames(2);
+  tellSize("1920,1080,4000000");
+  RunFrames(2);
+  EXPECT_THAT(Reported("contentEvent", "resolution"), ElementsAre("1920x1080"));
+  EXPECT_THAT(Reported("contentEvent", "bitrate"), ElementsAre("5000000"));
+}
+
+TEST_F(PlaybackTest, TheAppsPauseStopsTheFilmAndItsReturnStartsIt) {
+  Watch(1);
+  const long starts = players.Count("start");
+  engine->SetPaused(true);
+  EXPECT_EQ(players.calls.back(), "pause");
+  engine->SetPaused(false);
+  EXPECT_EQ(players.Count("start"), starts + 1);
+  EXPECT_THAT(Reported("contentPause", "contentStrId"), IsEmpty()) << "the person paused nothing";
+
+  // The return starts the film even under the pause panel, which soon pauses it again.
+  Overlay().OnRequestShowPausedUI();
+  ASSERT_TRUE(RunUntil([] { return Overlay().pausedState == Paused; }));
+  engine->SetPaused(true);
+  engine->SetPaused(false);
+  ASSERT_EQ(players.calls.back(), "start");
+  RunFrames(21);
+  EXPECT_EQ(players.calls.back(), "pause");
+}
+
+TEST_F(PlaybackTest, ASwipeTurnsTheFilmAndARecentreTurnsItBack) {
+  Watch(1);
+  const auto rotation = [] { return Sky::Get()->GetFloat("_Rotation"); };
+  EXPECT_EQ(rotation(), 90);
+  Swipe({0.2f, 0.5f}, {0.7f, 0.5f});
+  EXPECT_NEAR(Global::vrOffset.y, 45, 0.01);
+  EXPECT_NEAR(rotation(), 45, 0.01);
+
+  recentering.listener();
+  RunFrames(2);
+  EXPECT_NEAR(Global::vrOffset.y, 0, 0.01);
+  EXPECT_NEAR(rotation(), 90, 0.01);
+}
+
+// Film 1 is 100 s long, and film 2 follows it.
+class OfferTest : public PlaybackTest {
+ protected:
+  void WatchWithCreditsAt(double seconds) {
+    catalogue.content.films[0].json += fmt::format(R"(, "credit_start_time": {})", seconds);
+    catalogue.content.films[1].json += R"(, "ext": {"stream_available": true})";
+    VideoPlayerController::category = 1;
+    Watch(1);
+    players.duration = 100'000;
+    At(1);
+  }
+
+  /// Puts the film there, and runs the frames that the offer takes to answer.
+  void At(double seconds) {
+    players.position = static_cast<int>(seconds * 1000);
+    RunFrames(3);
+  }
+
+  static bool Offered() { return VideoSceneController::instance->IsAutoQueueActive(); }
+  static bool Launched() { return VideoPlayerController::contentId == 2; }
+};
+
+TEST_F(OfferTest, LongCreditsOfferTheNextFilmForTwelveSecondsFromWhereTheyWereEntered) {
+  WatchWithCreditsAt(40);
+  At(39);
+  EXPECT_FALSE(Offered());
+  EXPECT_TRUE(catalogue.downloads.paused);
+  At(41);
+  EXPECT_TRUE(Offered());
+  EXPECT_THAT(catalogue.content.prepared, ElementsAre(2)) << "its sound may come in time";
+  EXPECT_FALSE(catalogue.downloads.paused);
+  At(30);
+  EXPECT_FALSE(Offered());
+  At(45);
+  EXPECT_TRUE(Offered());
+  EXPECT_THAT(Reported("contentEvent", "eventName"),
+              ElementsAre("autoQueueUIStarted", "autoQueueUIStarted"));
+
+  At(56.9);
+  EXPECT_FALSE(Launched());
+  At(57.2);
+  EXPECT_TRUE(Launched());
+  EXPECT_TRUE(VideoSceneController::isAutoPlay);
+  EXPECT_EQ(VideoSceneController::previousID, 1);
+
+  ASSERT_TRUE(RunUntil([this] { return Reported("contentStart", "contentId").size() == 2; }));
+  EXPECT_THAT(Reported("contentExit", "contentTimecode"), IsEmpty()) << "film 1 was not left";
+  EXPECT_THAT(Reported("contentStart", "isAutoPlay"), ElementsAre("False", "True"));
+  EXPECT_THAT(Reported("contentStart", "previousContentStrId"), ElementsAre("", "film-1"));
+  EXPECT_THAT(Reported("contentStart", "autoPlayType"), ElementsAre("", "Category"));
+}
+
+TEST_F(OfferTest, BackWhileTheOfferShowsCancelsItAndLeavesTheFilm) {
+  WatchWithCreditsAt(40);
+  At(41);
+  ASSERT_TRUE(Offered());
+  Press(ControllerButton::App);
+  EXPECT_THAT(Reported("contentCanceled", "contentStrId"), ElementsAre("film-2"));
+  EXPECT_THAT(Reported("contentCanceled", "previousContentStrId"), ElementsAre("film-1"));
+  EXPECT_TRUE(RunUntil([] { return CurrentState() == CONTENT_DETAIL; }));
+  EXPECT_FALSE(Launched());
+}
+
+TEST_F(OfferTest, ShortCreditsCountDownToTheEndOfTheFilmWhichPlaysTheNext) {
+  WatchWithCreditsAt(92);
+  At(93);
+  EXPECT_TRUE(Offered());
+  At(99.9);
+  EXPECT_FALSE(Launched());
+  TellState("true,6");
+  RunFrames(3);
+  EXPECT_TRUE(Launched());
+}
+
+TEST_F(OfferTest, CreditsInTheLastSecondAreTakenForNoneAndTheOfferFollowsTheEnd) {
+  WatchWithCreditsAt(99.5);
+  At(99.8);
+  EXPECT_FALSE(Offered());
+  TellState("true,6");
+  RunFrames(3);
+  EXPECT_TRUE(Offered());
+  RunSeconds(11);
+  EXPECT_FALSE(Launched());
+  RunSeconds(1.5);
+  EXPECT_TRUE(Launched());
+}
+
+// Films 1 and 2 can be streamed; 3 is being downloaded and 4 waits in the queue; 5 has an update
+// coming; 6 says nothing of streaming; 7 cannot be streamed, but 8 is on the device; 9 is missing.
+class NextFilmTest : public PlaybackTest {
+ protected:
+  NextFilmTest() {
+    catalogue.content.films.clear();
+    catalogue.content.AddFilms(8);
+    for (FakeFilm& film : catalogue.content.films) {
+      if (film.id == 6) continue;
+      film.json += fmt::format(R"(, "ext": {{"stream_available": {}}})", film.id < 7);
+    }
+    catalogue.downloads.queue = {3, 4};
+    catalogue.downloads.states[5] = DownloadPlugin::ContentState::DOWNLOADED_WITH_UPDATE;
+    catalogue.downloads.states[8] = DownloadPlugin::ContentState::DOWNLOADED;
+  }
+};
+
+TEST_F(NextFilmTest, IsTheFirstPlayableOneAfterTheCurrent) {
+  StartAtHome();
+  const std::vector<int> all{1, 2, 3, 4, 5, 6, 7, 8, 9};
+  EXPECT_EQ(VideoSceneController::GetNextVideoId(2, all), 8);
+  EXPECT_EQ(VideoSceneController::GetNextVideoId(8, all), -1) << "the walk never turns back";
+  EXPECT_EQ(VideoSceneController::GetNextVideoId(3, {1, 2, 3, 4, 5, 6, 7}), -1);
+  EXPECT_EQ(VideoSceneController::GetNextVideoId(42, {3, 2, 1}), 2) << "from the head";
+  EXPECT_THAT(VideoSceneController::GetNextVideosFromCategory(1, all, 3), ElementsAre(2, 8));
+  EXPECT_THAT(VideoSceneController::GetNextVideosFromCategory(1, all, 1), ElementsAre(2));
+}
+
+}  // namespace
+}  // namespace tolm
