@@ -18,7 +18,9 @@ TEST_F(Settings, WithoutSettingsTheDefaultsHold) {
   EXPECT_EQ(CreskSettings::FlushInterval(), 60);
   EXPECT_EQ(CreskSettings::LogLevel(), CreskLogLevel::WARNING);
   EXPECT_FALSE(MixpanelSettings().isValid());
-  EXPECT_NE(CreskSettings::NullableInstance(), nullptr);
+  CreskSettings::SetAppId("tolm");
+  EXPECT_EQ(CreskSettings::NullableInstance(), nullptr);
+  EXPECT_EQ(CreskSettings::AppId(), "tolm");
 }
 
 TEST_F(Settings, OnlyAChangeIsAnnounced) {
