@@ -7,8 +7,10 @@
 namespace tolm {
 
 CreskSettings& CreskSettings::Instance() {
-  CreskSettings* provided = NullableInstance();
-  return provided ? *provided : Provide<CreskSettings, CreskSettings>();
+  if (CreskSettings* provided = NullableInstance()) return *provided;
+  // Kept apart, so that the defaults are never taken for settings that were given.
+  static CreskSettings defaults;
+  return defaults;
 }
 
 CreskSettings* CreskSettings::NullableInstance() { return Service<CreskSettings>::Find(); }

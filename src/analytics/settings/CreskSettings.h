@@ -41,7 +41,7 @@ class CreskSettings {
   static inline std::function<void(const std::string&)> scriptingDefineChangeCallback;
 
   static CreskSettings& Instance();
-  /// Null when none was provided and `Instance` has not made one.
+  /// Null when none was provided; `Instance` then answers the defaults.
   static CreskSettings* NullableInstance();
   static std::filesystem::path FullAssetPath();
 
