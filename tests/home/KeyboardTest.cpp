@@ -61,6 +61,7 @@ TEST_F(KeyboardTest, TypesWithinItsLimitAndShiftsOneKeyAtATime) {
       {"", "SHIFT SHIFT q", "q", 3},
       {"", "Backspace", "", 0},
       {"ab", "SHIFT Backspace q", "aq", 3},
+      {"a\U0001F600", "Backspace", "a", 1},
       {"9", "1 0", "910", 2},
   };
   for (const Case& test : cases) {
