@@ -1,0 +1,74 @@
+#include "home/HomeSceneController.h"
+#include "home/detail/CanvasBasedDetail.h"
+#include "home/grid/CanvasBasedGrid.h"
+#include "platform/engine/graphics/Camera.h"
+#include "support/AppTest.h"
+
+namespace tolm {
+namespace {
+
+using testing::ElementsAre;
+using enum GridState;
+
+class GridTest : public AppTest {
+ protected:
+  void SetUp() override {
+    catalogue.content.AddFilms(3);
+    StartAtHome();
+    ASSERT_TRUE(RunUntil([] { return CanvasBasedGrid::Instance->CompletedStartup; }));
+    CanvasBasedGrid::OnChangedGridState.Subscribe(this, [this](GridState s) { told.push_back(s); });
+  }
+
+  static CanvasBasedGrid& Tiles() { return *CanvasBasedGrid::Instance; }
+  static CanvasBasedDetail& Page() { return *CanvasBasedDetail::instance; }
+
+  void OpenPage(int film) {
+    HomeSceneController::instance->OnTileClicked(film);
+    RunSeconds(1);
+  }
+
+  std::vector<GridState> told;
+};
+
+TEST_F(GridTest, ThePanelAndTheTilesChangePlacesOnlyAtRestAndOneWayAtATime) {
+  Tiles().MoveToPanelOrGridState(CanvasBasedGrid::kNoFilm);
+  EXPECT_TRUE(told.empty());
+
+  HomeSceneController::instance->OnTileClicked(1);
+  EXPECT_EQ(CanvasBasedGrid::gridState, isTweeningToPanel);
+  HomeSceneController::instance->RequestCurrentPanelClosed();
+  Tiles().MoveToPanelOrGridState(2);
+  RunSeconds(1);
+  EXPECT_EQ(CanvasBasedGrid::gridState, Panel);
+  EXPECT_EQ(CurrentState(), State::CONTENT_DETAIL);
+
+  // Another film's id closes the page rather than opening that film's.
+  Tiles().MoveToPanelOrGridState(2);
+  RunSeconds(1);
+  EXPECT_THAT(told, ElementsAre(isTweeningToPanel, Panel, isTweeningToGrid, Grid));
+  EXPECT_EQ(CanvasBasedGrid::lastSelectedVideoData, 1);
+  EXPECT_FALSE(Tiles().ActivePanel);
+  EXPECT_EQ(CurrentState(), State::HOME);
+}
+
+TEST_F(GridTest, ARecentredPageStandsBeforeTheViewerAgainWithoutFadingOrANewState) {
+  OpenPage(1);
+  Input::Next().head = Euler(0, 70, 0);
+  RunFrames(2);
+  recentering.listener();
+  RunFrames(2);
+
+  EXPECT_EQ(CanvasBasedGrid::gridState, Panel);
+  EXPECT_EQ(Page().detailViewParent->alpha, 1);
+  EXPECT_TRUE(Page().detailViewParent->blocksRaycasts);
+  const Transform& eyes = Camera::Main()->GetTransform();
+  const Vector3 toPage = Normalized(Page().GetTransform().Position() - eyes.Position());
+  EXPECT_GT(glm::dot(toPage, Normalized(eyes.Forward())), 0.9f);
+
+  Press(ControllerButton::App);
+  RunSeconds(1);
+  EXPECT_EQ(CurrentState(), State::HOME);
+}
+
+}  // namespace
+}  // namespace tolm
