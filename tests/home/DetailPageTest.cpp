@@ -1,6 +1,4 @@
-#include "home/HomeSceneController.h"
-#include "home/grid/CanvasBasedGrid.h"
-#include "support/AppTest.h"
+#include "home/HomeTest.h"
 
 namespace tolm {
 namespace {
@@ -9,24 +7,12 @@ using testing::Contains;
 using testing::IsSupersetOf;
 using testing::Not;
 
-class DetailPageTest : public AppTest {
+class DetailPageTest : public HomeTest {
  protected:
-  void SetUp() override {
-    catalogue.content.AddFilms(3);
-    StartAtHome();
-    ASSERT_TRUE(RunUntil([] { return CanvasBasedGrid::Instance->CompletedStartup; }));
-  }
-
   /// What the film's page says once it has opened.
   std::vector<std::string> PageOf(int film) {
-    HomeSceneController::instance->OnTileClicked(film);
-    RunSeconds(1);
+    OpenPage(film);
     return Texts();
-  }
-
-  void ClosePage() {
-    HomeSceneController::instance->RequestCurrentPanelClosed();
-    RunSeconds(1);
   }
 
   FakeDownloads& downloads = catalogue.downloads;

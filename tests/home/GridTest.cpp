@@ -1,8 +1,6 @@
-#include "home/HomeSceneController.h"
+#include "home/HomeTest.h"
 #include "home/detail/CanvasBasedDetail.h"
-#include "home/grid/CanvasBasedGrid.h"
 #include "platform/engine/graphics/Camera.h"
-#include "support/AppTest.h"
 
 namespace tolm {
 namespace {
@@ -10,22 +8,15 @@ namespace {
 using testing::ElementsAre;
 using enum GridState;
 
-class GridTest : public AppTest {
+class GridTest : public HomeTest {
  protected:
   void SetUp() override {
-    catalogue.content.AddFilms(3);
-    StartAtHome();
-    ASSERT_TRUE(RunUntil([] { return CanvasBasedGrid::Instance->CompletedStartup; }));
+    HomeTest::SetUp();
     CanvasBasedGrid::OnChangedGridState.Subscribe(this, [this](GridState s) { told.push_back(s); });
   }
 
   static CanvasBasedGrid& Tiles() { return *CanvasBasedGrid::Instance; }
   static CanvasBasedDetail& Page() { return *CanvasBasedDetail::instance; }
-
-  void OpenPage(int film) {
-    HomeSceneController::instance->OnTileClicked(film);
-    RunSeconds(1);
-  }
 
   std::vector<GridState> told;
 };
