@@ -9,6 +9,8 @@ using testing::Not;
 
 class DetailPageTest : public HomeTest {
  protected:
+  DetailPageTest() { downloads.states[3] = DownloadPlugin::ContentState::DOWNLOADED; }
+
   /// What the film's page says once it has opened.
   std::vector<std::string> PageOf(int film) {
     OpenPage(film);
@@ -62,6 +64,16 @@ TEST_F(DetailPageTest, AStreamBeingPreparedCanBeCancelledAndThenLaunchesNothing)
   downloads.Complete(1);
   RunSeconds(1.5);
   EXPECT_EQ(CurrentState(), State::CONTENT_DETAIL);
+}
+
+TEST_F(DetailPageTest, DeletingAFilmThatCanStreamKeepsItsPageOpenOnline) {
+  EXPECT_THAT(PageOf(3), IsSupersetOf(std::vector<std::string>{"Play", "Delete"}));
+  ClickText("Delete");
+  ClickText("Yes");
+  RunSeconds(1);
+  EXPECT_EQ(CurrentState(), State::CONTENT_DETAIL);
+  EXPECT_THAT(Texts(), IsSupersetOf(std::vector<std::string>{"Stream", "Download"}));
+  EXPECT_FALSE(downloads.states.contains(3));
 }
 
 }  // namespace
