@@ -1,5 +1,6 @@
 #include "home/HomeTest.h"
 #include "home/detail/CanvasBasedDetail.h"
+#include "home/search/SearchContentScript.h"
 #include "platform/engine/graphics/Camera.h"
 
 namespace tolm {
@@ -59,6 +60,23 @@ TEST_F(GridTest, ARecentredPageStandsBeforeTheViewerAgainWithoutFadingOrANewStat
   Press(ControllerButton::App);
   RunSeconds(1);
   EXPECT_EQ(CurrentState(), State::HOME);
+}
+
+TEST_F(GridTest, ACatalogueUpdateAppendsItsNewFilmsButLeavesASearchAlone) {
+  FakeContent& content = catalogue.content;
+  content.films.push_back({.id = 4, .title = "Film 4"});
+  content.Deliver();
+  RunSeconds(0.5);
+  EXPECT_THAT(Tiles().idsToShow, ElementsAre(1, 2, 3, 4));
+
+  SearchContentScript::instance->SearchButtonClicked();
+  RunSeconds(0.5);
+  ClickText("1");
+  RunSeconds(0.5);
+  content.films.push_back({.id = 5, .title = "Film 15"});
+  content.Deliver();
+  RunSeconds(0.5);
+  EXPECT_THAT(Tiles().idsToShow, ElementsAre(1));
 }
 
 }  // namespace
