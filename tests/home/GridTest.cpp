@@ -1,3 +1,4 @@
+#include "catalogue/loader/KavrinContentLoader.h"
 #include "home/HomeTest.h"
 #include "home/detail/CanvasBasedDetail.h"
 #include "home/search/SearchContentScript.h"
@@ -64,18 +65,24 @@ TEST_F(GridTest, ARecentredPageStandsBeforeTheViewerAgainWithoutFadingOrANewStat
 
 TEST_F(GridTest, ACatalogueUpdateAppendsItsNewFilmsButLeavesASearchAlone) {
   FakeContent& content = catalogue.content;
-  content.films.push_back({.id = 4, .title = "Film 4"});
-  content.Deliver();
-  RunSeconds(0.5);
+  int updates = 0;
+  KavrinContentLoader::ContentUpdate.Subscribe(this, [&] { ++updates; });
+  // The catalogue is read on a worker.
+  const auto deliver = [&](const FakeFilm& film) {
+    content.films.push_back(film);
+    content.Deliver();
+    const int expected = updates + 1;
+    ASSERT_TRUE(RunUntil([&] { return updates == expected; }));
+    RunSeconds(0.5);
+  };
+  deliver({.id = 4, .title = "Film 4"});
   EXPECT_THAT(Tiles().idsToShow, ElementsAre(1, 2, 3, 4));
 
   SearchContentScript::instance->SearchButtonClicked();
   RunSeconds(0.5);
   ClickText("1");
   RunSeconds(0.5);
-  content.films.push_back({.id = 5, .title = "Film 15"});
-  content.Deliver();
-  RunSeconds(0.5);
+  deliver({.id = 5, .title = "Film 15"});
   EXPECT_THAT(Tiles().idsToShow, ElementsAre(1));
 }
 
