@@ -1,7 +1,9 @@
 #include "catalogue/loader/KavrinContentLoader.h"
 #include "home/HomeTest.h"
 #include "home/detail/CanvasBasedDetail.h"
+#include "home/grid/CanvasTileModelController.h"
 #include "home/search/SearchContentScript.h"
+#include "home/tile/CanvasTile.h"
 #include "platform/engine/graphics/Camera.h"
 
 namespace tolm {
@@ -84,6 +86,25 @@ TEST_F(GridTest, ACatalogueUpdateAppendsItsNewFilmsButLeavesASearchAlone) {
   RunSeconds(0.5);
   deliver({.id = 5, .title = "Film 15"});
   EXPECT_THAT(Tiles().idsToShow, ElementsAre(1));
+}
+
+TEST_F(GridTest, AWholeTileFadeReachesItsCaptionAsTheRawValue) {
+  CanvasTile& tile = *Tiles().idTileLookup.at(0)->ct;
+  const Material& picture = *tile.Owner().Require<RawImage>().material;
+  const Material& caption = *tile.Owner().FindChild("caption")->Require<Text>().material;
+  struct Case {
+    float fade, alpha, visible;
+  };
+  for (const Case& test : {Case{0.25f, 0, 0.5f}, Case{0.75f, 0.5f, 1}}) {
+    tile.SetAlpha(test.fade);
+    EXPECT_FLOAT_EQ(picture.GetColor("_Color").a, test.alpha);
+    EXPECT_FLOAT_EQ(picture.GetFloat("_Visible"), test.visible);
+    EXPECT_FLOAT_EQ(picture.GetFloat("_Gradient"), 0.5f);
+    EXPECT_FLOAT_EQ(caption.GetFloat("_Visible"), test.fade);
+    EXPECT_FLOAT_EQ(caption.GetFloat("_Gradient"), -1);
+  }
+  tile.SetBrightness(0.4f);
+  EXPECT_FLOAT_EQ(caption.GetFloat("_Brightness"), 0.4f);
 }
 
 }  // namespace
