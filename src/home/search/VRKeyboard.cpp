@@ -102,6 +102,8 @@ void VRKeyboard::ButtonPressed(const Key& key) {
   if (units.empty() && (key.code == kBackspace || key.code == kSpace)) return;
   if (key.code == kBackspace) {
     units.pop_back();
+    // Half of a pair would be no character at all.
+    if (!units.empty() && (units.back() & 0xFC00) == 0xD800) units.pop_back();
   } else if (std::ssize(units) < characterLimit) {
     units += ToUtf16(capsShift ? key.shiftedCharacter : key.character);
   } else {

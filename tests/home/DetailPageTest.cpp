@@ -1,0 +1,80 @@
+#include "home/HomeTest.h"
+
+namespace tolm {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
+
+class DetailPageTest : public HomeTest {
+ protected:
+  DetailPageTest() { downloads.states[3] = DownloadPlugin::ContentState::DOWNLOADED; }
+
+  /// What the film's page says once it has opened.
+  std::vector<std::string> PageOf(int film) {
+    OpenPage(film);
+    return Texts();
+  }
+
+  FakeDownloads& downloads = catalogue.downloads;
+};
+
+TEST_F(DetailPageTest, TheQueueLineTellsTheFilmsPlaceAndHowItWillTravel) {
+  downloads.queue = {3, 1};
+  struct Case {
+    bool wifi;
+    bool wifiOnly;
+    std::string travel;
+  };
+  const Case cases[] = {
+      {true, false, "Over Wi-Fi"},
+      {true, true, "Over Wi-Fi"},
+      {false, false, "Over mobile data"},
+      {false, true, "Waiting for Wi-Fi"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.travel);
+    catalogue.network.wifi = test.wifi;
+    catalogue.network.Change(true);
+    downloads.wifiOnly = test.wifiOnly;
+    EXPECT_THAT(PageOf(1),
+                IsSupersetOf(std::vector<std::string>{"Downloading 2 of 2", test.travel}));
+    ClosePage();
+  }
+
+  // A film that is not queued says nothing of the queue or the network.
+  const std::vector<std::string> shown = PageOf(2);
+  EXPECT_THAT(shown, Contains("Stream"));
+  EXPECT_THAT(shown, Not(Contains("Over Wi-Fi")));
+  EXPECT_THAT(shown, Not(Contains(testing::StartsWith("Downloading"))));
+}
+
+TEST_F(DetailPageTest, AStreamBeingPreparedCanBeCancelledAndThenLaunchesNothing) {
+  downloads.lackingSound = {1};
+  EXPECT_THAT(PageOf(1), Contains("Stream"));
+  ClickText("Stream");
+  RunFrames(2);
+  EXPECT_THAT(Texts(), Contains("Preparing the stream…"));
+  EXPECT_THAT(catalogue.content.prepared, Contains(1));
+
+  ClickText("Cancel");
+  RunFrames(2);
+  EXPECT_THAT(Texts(), Contains("Stream"));
+  downloads.Complete(1);
+  RunSeconds(1.5);
+  EXPECT_EQ(CurrentState(), State::CONTENT_DETAIL);
+}
+
+TEST_F(DetailPageTest, DeletingAFilmThatCanStreamKeepsItsPageOpenOnline) {
+  EXPECT_THAT(PageOf(3), IsSupersetOf(std::vector<std::string>{"Play", "Delete"}));
+  ClickText("Delete");
+  ClickText("Yes");
+  RunSeconds(1);
+  EXPECT_EQ(CurrentState(), State::CONTENT_DETAIL);
+  EXPECT_THAT(Texts(), IsSupersetOf(std::vector<std::string>{"Stream", "Download"}));
+  EXPECT_FALSE(downloads.states.contains(3));
+}
+
+}  // namespace
+}  // namespace tolm

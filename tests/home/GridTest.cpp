@@ -1,0 +1,111 @@
+#include "catalogue/loader/KavrinContentLoader.h"
+#include "home/HomeTest.h"
+#include "home/detail/CanvasBasedDetail.h"
+#include "home/grid/CanvasTileModelController.h"
+#include "home/search/SearchContentScript.h"
+#include "home/tile/CanvasTile.h"
+#include "platform/engine/graphics/Camera.h"
+
+namespace tolm {
+namespace {
+
+using testing::ElementsAre;
+using enum GridState;
+
+class GridTest : public HomeTest {
+ protected:
+  void SetUp() override {
+    HomeTest::SetUp();
+    CanvasBasedGrid::OnChangedGridState.Subscribe(this, [this](GridState s) { told.push_back(s); });
+  }
+
+  static CanvasBasedGrid& Tiles() { return *CanvasBasedGrid::Instance; }
+  static CanvasBasedDetail& Page() { return *CanvasBasedDetail::instance; }
+
+  std::vector<GridState> told;
+};
+
+TEST_F(GridTest, ThePanelAndTheTilesChangePlacesOnlyAtRestAndOneWayAtATime) {
+  Tiles().MoveToPanelOrGridState(CanvasBasedGrid::kNoFilm);
+  EXPECT_TRUE(told.empty());
+
+  HomeSceneController::instance->OnTileClicked(1);
+  EXPECT_EQ(CanvasBasedGrid::gridState, isTweeningToPanel);
+  HomeSceneController::instance->RequestCurrentPanelClosed();
+  Tiles().MoveToPanelOrGridState(2);
+  RunSeconds(1);
+  EXPECT_EQ(CanvasBasedGrid::gridState, Panel);
+  EXPECT_EQ(CurrentState(), State::CONTENT_DETAIL);
+
+  // Another film's id closes the page rather than opening that film's.
+  Tiles().MoveToPanelOrGridState(2);
+  RunSeconds(1);
+  EXPECT_THAT(told, ElementsAre(isTweeningToPanel, Panel, isTweeningToGrid, Grid));
+  EXPECT_EQ(CanvasBasedGrid::lastSelectedVideoData, 1);
+  EXPECT_FALSE(Tiles().ActivePanel);
+  EXPECT_EQ(CurrentState(), State::HOME);
+}
+
+TEST_F(GridTest, ARecentredPageStandsBeforeTheViewerAgainWithoutFadingOrANewState) {
+  OpenPage(1);
+  Input::Next().head = Euler(0, 70, 0);
+  RunFrames(2);
+  recentering.listener();
+  RunFrames(2);
+
+  EXPECT_EQ(CanvasBasedGrid::gridState, Panel);
+  EXPECT_EQ(Page().detailViewParent->alpha, 1);
+  EXPECT_TRUE(Page().detailViewParent->blocksRaycasts);
+  const Transform& eyes = Camera::Main()->GetTransform();
+  const Vector3 toPage = Normalized(Page().GetTransform().Position() - eyes.Position());
+  EXPECT_GT(glm::dot(toPage, Normalized(eyes.Forward())), 0.9f);
+
+  Press(ControllerButton::App);
+  RunSeconds(1);
+  EXPECT_EQ(CurrentState(), State::HOME);
+}
+
+TEST_F(GridTest, ACatalogueUpdateAppendsItsNewFilmsButLeavesASearchAlone) {
+  FakeContent& content = catalogue.content;
+  int updates = 0;
+  KavrinContentLoader::ContentUpdate.Subscribe(this, [&] { ++updates; });
+  // The catalogue is read on a worker.
+  const auto deliver = [&](const FakeFilm& film) {
+    content.films.push_back(film);
+    content.Deliver();
+    const int expected = updates + 1;
+    ASSERT_TRUE(RunUntil([&] { return updates == expected; }));
+    RunSeconds(0.5);
+  };
+  deliver({.id = 4, .title = "Film 4"});
+  EXPECT_THAT(Tiles().idsToShow, ElementsAre(1, 2, 3, 4));
+
+  SearchContentScript::instance->SearchButtonClicked();
+  RunSeconds(0.5);
+  ClickText("1");
+  RunSeconds(0.5);
+  deliver({.id = 5, .title = "Film 15"});
+  EXPECT_THAT(Tiles().idsToShow, ElementsAre(1));
+}
+
+TEST_F(GridTest, AWholeTileFadeReachesItsCaptionAsTheRawValue) {
+  CanvasTile& tile = *Tiles().idTileLookup.at(0)->ct;
+  const Material& picture = *tile.Owner().Require<RawImage>().material;
+  const Material& caption = *tile.Owner().FindChild("caption")->Require<Text>().material;
+  struct Case {
+    float fade, alpha, visible;
+  };
+  for (const Case& test : {Case{0.25f, 0, 0.5f}, Case{0.75f, 0.5f, 1}}) {
+    tile.SetAlpha(test.fade);
+    EXPECT_FLOAT_EQ(picture.GetColor("_Color").a, test.alpha);
+    EXPECT_FLOAT_EQ(picture.GetFloat("_Visible"), test.visible);
+    EXPECT_FLOAT_EQ(picture.GetFloat("_Gradient"), 0.5f);
+    EXPECT_FLOAT_EQ(caption.GetFloat("_Visible"), test.fade);
+    EXPECT_FLOAT_EQ(caption.GetFloat("_Gradient"), -1);
+  }
+  tile.SetBrightness(0.4f);
+  EXPECT_FLOAT_EQ(caption.GetFloat("_Brightness"), 0.4f);
+}
+
+}  // namespace
+}  // namespace tolm
