@@ -174,6 +174,14 @@ TEST_F(FlowTest, TheControllerRaisesSwipesClicksAndThePulse) {
   TolmInput::SetErrorMode(true);
   EXPECT_FALSE(TolmInput::SelectButtonDown());
   EXPECT_TRUE(TolmInput::UnfilteredSelectButton());
+  Input::Next().buttons.insert(ControllerButton::Click);
+  RunFrames();
+  Input::Next().controllerConnected = false;
+  RunFrames();
+  EXPECT_FALSE(TolmInput::UnfilteredSelectButton()) << "a controller that goes away clicks nothing";
+  Input::Next().buttons.clear();
+  Input::Next().controllerConnected = true;
+  RunFrames();
 
   recentering.listener();
   recentering.listener();
