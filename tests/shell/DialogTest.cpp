@@ -1,4 +1,5 @@
 #include "home/HomeSceneController.h"
+#include "home/grid/CanvasBasedGrid.h"
 #include "scenes/Widgets.h"
 #include "shell/dialogs/ErrorGUI.h"
 #include "shell/dialogs/ErrorSystem.h"
@@ -117,9 +118,11 @@ TEST_F(DialogTest, EachButtonRaisesItsEventAndMostCloseIt) {
     EXPECT_EQ(IsGone(), button.closes) << button.label;
     button.event.Clear();
   }
+  EXPECT_TRUE(HomeSceneController::SkipErrorIfContent) << "also when someone listens";
 }
 
 TEST_F(DialogTest, ButtonsThatNobodyListensToLeadBackThroughStartUp) {
+  CanvasBasedGrid::lastSelectedVideoData = 2;  // Not on the device, so not to be shown as chosen.
   for (const char* label : {"Refresh", "Continue offline"}) {
     ErrorSystem::ErrorBackToMenuSelectedHandler.Clear();
     const std::size_t reloads = catalogue.content.reloads.size();
@@ -130,6 +133,7 @@ TEST_F(DialogTest, ButtonsThatNobodyListensToLeadBackThroughStartUp) {
     EXPECT_GT(catalogue.content.reloads.size(), reloads) << label;
   }
   EXPECT_TRUE(HomeSceneController::SkipErrorIfContent);
+  EXPECT_EQ(CanvasBasedGrid::lastSelectedVideoData, -1);
 }
 
 TEST_F(DialogTest, ReplacedContentBringsItsOwnButtons) {
@@ -151,6 +155,42 @@ TEST_F(DialogTest, ReplacedContentBringsItsOwnButtons) {
   }
   EXPECT_THAT(reports, ElementsAre("MessageUIOpenGeneric", "MessageUIOpenDownloadAreYouSure",
                                    "MessageUIOpenHardDriveFull", "MessageUIClose"));
+}
+
+TEST_F(DialogTest, FadesInAThirdOfASecondAndCentresTheButtonsBeforeAGap) {
+  ErrorGUI& view = *ErrorGUI::instance;
+  const auto row = [&] {
+    std::vector<float> xs;
+    for (const ErrorMenuButton* button : view.error.Buttons()) {
+      xs.push_back(button->ButtonImage->GetTransform().LocalPosition().x);
+    }
+    return xs;
+  };
+  using testing::FloatEq;
+  ErrorSystem::AddCustomErrorMessage("Three", "buttons", Action::OK, Action::OK, Action::OK);
+  ErrorSystem::ReportError(ErrorType::Custom);
+  RunSeconds(0.2);
+  EXPECT_GT(view.errorCanvasGroup->alpha, 0.3f);
+  EXPECT_LT(view.errorCanvasGroup->alpha, 0.75f);
+  RunSeconds(0.1);
+  EXPECT_FALSE(ErrorSystem::errorVisible());
+  RunSeconds(0.1);
+  EXPECT_TRUE(ErrorSystem::errorVisible());
+  EXPECT_THAT(row(), ElementsAre(FloatEq(-0.4f), FloatEq(0), FloatEq(0.4f)));
+
+  ErrorSystem::ReportError(ErrorType::LostNetwork);
+  EXPECT_THAT(row(), ElementsAre(FloatEq(-0.2f), FloatEq(0.2f), FloatEq(0.4f)));
+  ErrorSystem::ReportError(ErrorType::NoHeadsetDetected);
+  EXPECT_THAT(row(), ElementsAre(FloatEq(-0.2f), FloatEq(0.2f), FloatEq(0.4f)));
+  ErrorSystem::ReportError(ErrorType::Generic);
+  EXPECT_THAT(row(), ElementsAre(FloatEq(0), FloatEq(0.2f), FloatEq(0.4f)));
+
+  ErrorSystem::HideErrorGUI();
+  RunSeconds(0.3);
+  EXPECT_TRUE(ErrorSystem::errorVisible());
+  RunSeconds(0.1);
+  EXPECT_FALSE(ErrorSystem::errorVisible());
+  EXPECT_TRUE(IsGone());
 }
 
 TEST_F(DialogTest, TheQueueKeepsItsNewestRequestUntilNothingShows) {

@@ -1,9 +1,11 @@
 #include "desktop/net/CurlHttpClient.h"
 #include "platform/engine/graphics/Camera.h"
+#include "platform/engine/scene/Scenes.h"
 #include "player/VideoPlayerController.h"
 #include "shell/dialogs/ErrorSystem.h"
 #include "shell/effects/CameraFadeController.h"
 #include "shell/effects/SFXController.h"
+#include "shell/input/DaydreamInputManager.h"
 #include "shell/input/TolmInput.h"
 #include "shell/network/CloudSelectableImage.h"
 #include "shell/network/NetworkController.h"
@@ -15,6 +17,7 @@ namespace tolm {
 namespace {
 
 using testing::ElementsAre;
+using testing::Pair;
 using enum StateController::eState;
 
 class FlowTest : public AppTest {
@@ -174,6 +177,14 @@ TEST_F(FlowTest, TheControllerRaisesSwipesClicksAndThePulse) {
   TolmInput::SetErrorMode(true);
   EXPECT_FALSE(TolmInput::SelectButtonDown());
   EXPECT_TRUE(TolmInput::UnfilteredSelectButton());
+  Input::Next().buttons.insert(ControllerButton::Click);
+  RunFrames();
+  Input::Next().controllerConnected = false;
+  RunFrames();
+  EXPECT_FALSE(TolmInput::UnfilteredSelectButton()) << "a controller that goes away clicks nothing";
+  Input::Next().buttons.clear();
+  Input::Next().controllerConnected = true;
+  RunFrames();
 
   recentering.listener();
   recentering.listener();
@@ -181,6 +192,22 @@ TEST_F(FlowTest, TheControllerRaisesSwipesClicksAndThePulse) {
   EXPECT_TRUE(TolmInput::WasRecenteredLastFrame());
   RunFrames();
   EXPECT_FALSE(TolmInput::WasRecenteredLastFrame());
+}
+
+TEST_F(FlowTest, TheControllerShowsInTheStatesThatHaveSomethingToPointAt) {
+  std::vector<std::pair<bool, bool>> changes;  // To what, and what the property said meanwhile.
+  KavrinInputManager::OnVisiblityChanged.Subscribe(this, [&](bool visible) {
+    changes.emplace_back(visible, KavrinInputManager::instance->RenderController());
+  });
+  // The keyboard and the QA menu keep what was there before them.
+  for (const State state :
+       {VIDEO_PLAYBACK, KEYBOARD, VIDEO_PAUSED, QA_MENU, SETTINGS, TRANSITION_SCENE}) {
+    StateController::instance->SetState(state);
+  }
+  EXPECT_THAT(changes, ElementsAre(Pair(false, true), Pair(true, false), Pair(false, true)));
+  for (const auto& part : Scenes::Find<DaydreamInputManager>()->controllerRenderers) {
+    EXPECT_FALSE(part->Enabled());
+  }
 }
 
 TEST_F(FlowTest, TheFadeCoversTheViewAndTakesTheMusicWithIt) {

@@ -1,5 +1,6 @@
 #include "scenes/Widgets.h"
 #include "shell/dialogs/ErrorSystem.h"
+#include "shell/input/TolmInput.h"
 #include "shell/widgets/ButtonMiddleman.h"
 #include "shell/widgets/CanvasBasedButtonHandler.h"
 #include "shell/widgets/SelectableCustomButton.h"
@@ -63,6 +64,17 @@ TEST_F(SelectionTest, ADialogSwitchesRegisteredButtonsOffButNotFreeOnes) {
   EXPECT_TRUE(free.interactable);
   ErrorSystem::ErrorClosedEvent.Raise(ErrorType::Generic);
   EXPECT_TRUE(owned.interactable && screen.Require<PointerRaycaster>().Enabled());
+}
+
+TEST_F(SelectionTest, AScreenBuiltUnderADialogWaitsForItToClose) {
+  TolmInput::SetErrorMode(true);
+  const SceneObject& late = Build([](SceneObject& object) {
+    MakeCanvas(object, {2, 2});
+    object.Add<ButtonSelectionMutex>();
+  });
+  EXPECT_FALSE(late.Require<PointerRaycaster>().Enabled());
+  ErrorSystem::ErrorClosedEvent.Raise(ErrorType::Generic);
+  EXPECT_TRUE(late.Require<PointerRaycaster>().Enabled());
 }
 
 TEST_F(SelectionTest, ARegionShowsOnlyWhileItsElementIsSelected) {

@@ -124,6 +124,30 @@ TEST_F(StartupTest, ALinkDarkensTheScreenSteadilyAndIsFollowedOnce) {
   EXPECT_TRUE(catalogue.content.reloads.back()) << "the second load is forced";
 }
 
+TEST_F(StartupTest, FilmsOnTheDeviceFromElsewhereAreCountedOnceInARun) {
+  for (const int id : {2, 3}) {
+    catalogue.content.films[id - 1].json += R"(, "content_location": "sideloaded")";
+  }
+  catalogue.content.films.push_back({4, "Four", R"("content_location": "card")"});
+  catalogue.content.films.push_back({5, "Five", R"("content_location": "card")"});
+  // Film 1 was downloaded, and film 5 is not on the device.
+  for (const int id : {1, 2, 3, 4}) {
+    catalogue.downloads.states[id] = DownloadPlugin::ContentState::DOWNLOADED;
+  }
+  StartAtHome();
+  StateController::instance->reset();
+  ASSERT_TRUE(RunUntil([] { return CurrentState() == STARTUP1; }));
+  ASSERT_TRUE(RunUntilState(HOME));
+
+  ASSERT_EQ(Reported("eventName", "localExternalContentLoaded"), 1);
+  const auto report = std::ranges::find_if(bus.events, [](auto& event) {
+    return event.Text("eventName") == "localExternalContentLoaded";
+  });
+  EXPECT_EQ(report->Text("sideloadedCount"), "2");
+  EXPECT_EQ(report->Text("cardCount"), "1");
+  EXPECT_EQ(report->Text("localCount"), "");
+}
+
 TEST_F(StartupTest, AHundredResetsLeaveNothingBehind) {
   const auto resetAndCount = [this] {
     StateController::instance->reset();

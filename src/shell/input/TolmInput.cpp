@@ -25,6 +25,8 @@ bool TolmInput::Raw_Button(Key id, bool down) {
 }
 
 bool TolmInput::Raw_DaydreamButton(int id) {
+  // A controller that goes away while pressed has not been released.
+  if (!Input::Current().controllerConnected) return false;
   return (id == kAppHeld && Input::IsHeld(ControllerButton::App)) ||
          (id == kPadHeld && Input::IsHeld(ControllerButton::Click)) ||
          (id == kPadReleased && Input::WentUp(ControllerButton::Click));
