@@ -1,5 +1,8 @@
+#include "home/world/Water.h"
+#include "platform/engine/input/Headset.h"
 #include "platform/engine/io/Files.h"
-#include "shell/headset/CameraRenderModeBase.h"
+#include "platform/engine/scene/Scenes.h"
+#include "shell/headset/CameraRenderMode.h"
 #include "shell/helpers/Tween.h"
 #include "shell/text/LanguageManager.h"
 #include "support/EngineTest.h"
@@ -96,6 +99,39 @@ TEST_F(HelpersTest, TheHeadsetTellsOfChangesAndRecentresAtALimitedRate) {
   CameraRenderModeBase::Recenter();
   EXPECT_EQ(recentres, 2);
 }
+
+struct Device {
+  const char* model;
+  float eyeTextureScale;
+};
+
+class HeadsetStartTest : public EngineTest, public testing::WithParamInterface<Device> {
+ protected:
+  HeadsetStartTest() : EngineTest({.deviceModel = GetParam().model}) {}
+};
+
+TEST_P(HeadsetStartTest, IsReadyAtTheEndOfTheRigsFirstFrame) {
+  std::vector<bool> readiness;
+  CameraRenderModeBase::readyAction.Subscribe([&](bool ready) { readiness.push_back(ready); });
+  Build([](SceneObject& object) { object.Add<CameraRenderMode>(); });
+  RunFrames();
+  EXPECT_THAT(readiness, ElementsAre(true));
+  EXPECT_TRUE(CameraRenderModeBase::Connected());
+  EXPECT_TRUE(Headset::renderingEnabled);
+  EXPECT_TRUE(Headset::sustainedPerformance);
+  EXPECT_FLOAT_EQ(Headset::eyeTextureScale, GetParam().eyeTextureScale);
+  EXPECT_TRUE(Water::PerformanceLow);
+
+  Build([](SceneObject& object) { object.Add<CameraRenderMode>(); });
+  RunFrames(2);
+  EXPECT_EQ(Scenes::FindAll<CameraRenderMode>().size(), 1U);
+  EXPECT_THAT(readiness, ElementsAre(true));
+}
+
+INSTANTIATE_TEST_SUITE_P(, HeadsetStartTest,
+                         testing::Values(Device{"Google Pixel XL", 0.7f},
+                                         Device{"Google Pixel XL 2", 0.9f}),
+                         [](const auto& info) { return info.index ? "Other" : "PixelXL"; });
 
 }  // namespace
 }  // namespace tolm
