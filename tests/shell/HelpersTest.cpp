@@ -2,9 +2,11 @@
 #include "platform/engine/input/Headset.h"
 #include "platform/engine/io/Files.h"
 #include "platform/engine/scene/Scenes.h"
+#include "platform/ui/text/Text.h"
 #include "shell/headset/CameraRenderMode.h"
 #include "shell/helpers/Tween.h"
 #include "shell/text/LanguageManager.h"
+#include "shell/text/LocalizedText.h"
 #include "support/EngineTest.h"
 
 namespace tolm {
@@ -55,6 +57,29 @@ TEST_F(HelpersTest, ABrokenTableLeavesNobodyWaiting) {
     EXPECT_EQ(LanguageManager::GetString("A"), "");
   }
   EXPECT_EQ(log.Count("no interface texts"), 4);
+}
+
+TEST_F(HelpersTest, OnlyTheLabelsThatWaitForTheTableGetItsTexts) {
+  Paths::Use({.data = folder / "data", .cache = folder / "cache", .assets = folder / "assets"});
+  ReplaceFile(folder / "assets" / "languages.json", R"({"A": {"DEFAULT": "a"}})");
+  SceneObject::Create("texts").Add<LanguageManager>();
+  const auto label = [](const char* text) -> Text& {
+    Text& label = SceneObject::Create("label").AddChild("text").Add<Text>();
+    label.SetText(text);
+    return label;
+  };
+  Text& waits = label("");
+  waits.Owner().Add<LocalizedText>("A");
+  Text& keyless = label("kept");
+  keyless.Owner().Add<LocalizedText>();
+  Text& early = label("early");
+  early.Owner().Parent()->Add<LanguageTextManager>("A");
+
+  ASSERT_TRUE(RunUntil(LanguageManager::IsReady));
+  RunFrames();
+  EXPECT_EQ(waits.GetText(), "a");
+  EXPECT_EQ(keyless.GetText(), "kept");
+  EXPECT_EQ(early.GetText(), "") << "it looked before the table was read";
 }
 
 TEST_F(HelpersTest, ATweenEasesToItsExactEndAndSilencesARunThatOverlaps) {
