@@ -4,6 +4,8 @@
 #include "platform/engine/scene/Scenes.h"
 #include "platform/ui/text/Text.h"
 #include "shell/headset/CameraRenderMode.h"
+#include "shell/helpers/LogUtil.h"
+#include "shell/helpers/MultiStateHandler.h"
 #include "shell/helpers/Tween.h"
 #include "shell/text/LanguageManager.h"
 #include "shell/text/LocalizedText.h"
@@ -109,6 +111,47 @@ TEST_F(HelpersTest, ATweenEasesToItsExactEndAndSilencesARunThatOverlaps) {
   RunSeconds(1);
   EXPECT_EQ(values.back(), 7);
   EXPECT_THAT(endings, ElementsAre(false, false, true));
+}
+
+TEST_F(HelpersTest, TheLoggerJoinsItsPartsAfterItsTag) {
+  const LogUtil logger("Configuration");
+  logger.d({"a", "b"});
+  logger.w();
+  logger.e(std::runtime_error("boom"));
+  LogUtil::logE("static", std::invalid_argument("bad"));
+  LogUtil::logEnabled = false;
+  logger.e({"hidden"});
+  LogUtil::log("hidden");
+  LogUtil::logEnabled = true;
+
+  std::vector<std::string> written;
+  for (const std::string& line : log.Lines()) {
+    if (line.starts_with("Configuration") || line.starts_with("LogUtil")) written.push_back(line);
+  }
+  EXPECT_THAT(written,
+              ElementsAre("Configuration : a : b", "Configuration : ",
+                          testing::MatchesRegex("Configuration : \n.*runtime_error: boom"),
+                          testing::MatchesRegex("LogUtil : static\n.*invalid_argument: bad")));
+}
+
+TEST_F(HelpersTest, BothSwitchesDecideWhetherTheObjectIsActive) {
+  auto& alone = SceneObject::Create("alone").Add<MultiStateHandler>();
+  auto& bound = SceneObject::Create("bound").Add<MultiStateHandler>();
+  std::vector<bool> told;
+  bound.SetActiveEvent.Bind(&bound, [&](bool active) { told.push_back(active); });
+  RunFrames();
+
+  alone.OnEvent1Enable(false);
+  alone.OnEvent2Enable(true);
+  EXPECT_FALSE(alone.Owner().ActiveSelf());
+  alone.OnEvent1Enable(true);
+  EXPECT_TRUE(alone.Owner().ActiveSelf());
+
+  bound.OnEvent1Enable(false);
+  EXPECT_TRUE(bound.Owner().ActiveSelf()) << "the scene's handler decides";
+  bound.OnEvent2Enable(true);
+  bound.OnEvent1Enable(true);
+  EXPECT_THAT(told, ElementsAre(true, false, false, true));
 }
 
 TEST_F(HelpersTest, TheHeadsetTellsOfChangesAndRecentresAtALimitedRate) {
