@@ -1,3 +1,4 @@
+#include "catalogue/loader/KavrinContentLoader.h"
 #include "desktop/net/CurlHttpClient.h"
 #include "platform/engine/graphics/Camera.h"
 #include "platform/engine/scene/Scenes.h"
@@ -116,6 +117,17 @@ TEST_F(FlowTest, TheProbeRestartsTheFlowOnceForEachChange) {
   AndroidStagingManager::refreshedCache = true;
   http.answer.headers["last-modified"] = "Wednesday";
   EXPECT_FALSE(NextProbeRestarts());
+}
+
+TEST_F(FlowTest, ACatalogueThatNeedsNoNetworkIsNotProbed) {
+  KavrinContentLoader::Instance->SetJSONMode(TolmJsonURLModes::RELEASE_NONETWORK);
+  StateController::instance->reset();
+  ASSERT_TRUE(RunUntil([] { return CurrentState() != HOME; }));
+  ASSERT_TRUE(RunUntilState(HOME));
+  const std::size_t sent = Probes();
+  RunSeconds(5);
+  EXPECT_EQ(Probes(), sent);
+  EXPECT_FALSE(NetworkController::instance);
 }
 
 TEST_F(FlowTest, ACatalogueThatChangesOnARealServerIsLoadedAgain) {

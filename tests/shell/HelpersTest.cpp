@@ -1,7 +1,14 @@
+#include "home/world/Water.h"
+#include "platform/engine/input/Headset.h"
 #include "platform/engine/io/Files.h"
-#include "shell/headset/CameraRenderModeBase.h"
+#include "platform/engine/scene/Scenes.h"
+#include "platform/ui/text/Text.h"
+#include "shell/headset/CameraRenderMode.h"
+#include "shell/helpers/LogUtil.h"
+#include "shell/helpers/MultiStateHandler.h"
 #include "shell/helpers/Tween.h"
 #include "shell/text/LanguageManager.h"
+#include "shell/text/LocalizedText.h"
 #include "support/EngineTest.h"
 
 namespace tolm {
@@ -54,6 +61,29 @@ TEST_F(HelpersTest, ABrokenTableLeavesNobodyWaiting) {
   EXPECT_EQ(log.Count("no interface texts"), 4);
 }
 
+TEST_F(HelpersTest, OnlyTheLabelsThatWaitForTheTableGetItsTexts) {
+  Paths::Use({.data = folder / "data", .cache = folder / "cache", .assets = folder / "assets"});
+  ReplaceFile(folder / "assets" / "languages.json", R"({"A": {"DEFAULT": "a"}})");
+  SceneObject::Create("texts").Add<LanguageManager>();
+  const auto label = [](const char* text) -> Text& {
+    Text& label = SceneObject::Create("label").AddChild("text").Add<Text>();
+    label.SetText(text);
+    return label;
+  };
+  Text& waits = label("");
+  waits.Owner().Add<LocalizedText>("A");
+  Text& keyless = label("kept");
+  keyless.Owner().Add<LocalizedText>();
+  Text& early = label("early");
+  early.Owner().Parent()->Add<LanguageTextManager>("A");
+
+  ASSERT_TRUE(RunUntil(LanguageManager::IsReady));
+  RunFrames();
+  EXPECT_EQ(waits.GetText(), "a");
+  EXPECT_EQ(keyless.GetText(), "kept");
+  EXPECT_EQ(early.GetText(), "") << "it looked before the table was read";
+}
+
 TEST_F(HelpersTest, ATweenEasesToItsExactEndAndSilencesARunThatOverlaps) {
   std::vector<float> values;
   std::vector<bool> endings;
@@ -83,6 +113,47 @@ TEST_F(HelpersTest, ATweenEasesToItsExactEndAndSilencesARunThatOverlaps) {
   EXPECT_THAT(endings, ElementsAre(false, false, true));
 }
 
+TEST_F(HelpersTest, TheLoggerJoinsItsPartsAfterItsTag) {
+  const LogUtil logger("Configuration");
+  logger.d({"a", "b"});
+  logger.w();
+  logger.e(std::runtime_error("boom"));
+  LogUtil::logE("static", std::invalid_argument("bad"));
+  LogUtil::logEnabled = false;
+  logger.e({"hidden"});
+  LogUtil::log("hidden");
+  LogUtil::logEnabled = true;
+
+  std::vector<std::string> written;
+  for (const std::string& line : log.Lines()) {
+    if (line.starts_with("Configuration") || line.starts_with("LogUtil")) written.push_back(line);
+  }
+  EXPECT_THAT(written,
+              ElementsAre("Configuration : a : b", "Configuration : ",
+                          testing::MatchesRegex("Configuration : \n.*runtime_error: boom"),
+                          testing::MatchesRegex("LogUtil : static\n.*invalid_argument: bad")));
+}
+
+TEST_F(HelpersTest, BothSwitchesDecideWhetherTheObjectIsActive) {
+  auto& alone = SceneObject::Create("alone").Add<MultiStateHandler>();
+  auto& bound = SceneObject::Create("bound").Add<MultiStateHandler>();
+  std::vector<bool> told;
+  bound.SetActiveEvent.Bind(&bound, [&](bool active) { told.push_back(active); });
+  RunFrames();
+
+  alone.OnEvent1Enable(false);
+  alone.OnEvent2Enable(true);
+  EXPECT_FALSE(alone.Owner().ActiveSelf());
+  alone.OnEvent1Enable(true);
+  EXPECT_TRUE(alone.Owner().ActiveSelf());
+
+  bound.OnEvent1Enable(false);
+  EXPECT_TRUE(bound.Owner().ActiveSelf()) << "the scene's handler decides";
+  bound.OnEvent2Enable(true);
+  bound.OnEvent1Enable(true);
+  EXPECT_THAT(told, ElementsAre(true, false, false, true));
+}
+
 TEST_F(HelpersTest, TheHeadsetTellsOfChangesAndRecentresAtALimitedRate) {
   std::vector<bool> mounts;
   int recentres = 0;
@@ -96,6 +167,39 @@ TEST_F(HelpersTest, TheHeadsetTellsOfChangesAndRecentresAtALimitedRate) {
   CameraRenderModeBase::Recenter();
   EXPECT_EQ(recentres, 2);
 }
+
+struct Device {
+  const char* model;
+  float eyeTextureScale;
+};
+
+class HeadsetStartTest : public EngineTest, public testing::WithParamInterface<Device> {
+ protected:
+  HeadsetStartTest() : EngineTest({.deviceModel = GetParam().model}) {}
+};
+
+TEST_P(HeadsetStartTest, IsReadyAtTheEndOfTheRigsFirstFrame) {
+  std::vector<bool> readiness;
+  CameraRenderModeBase::readyAction.Subscribe([&](bool ready) { readiness.push_back(ready); });
+  Build([](SceneObject& object) { object.Add<CameraRenderMode>(); });
+  RunFrames();
+  EXPECT_THAT(readiness, ElementsAre(true));
+  EXPECT_TRUE(CameraRenderModeBase::Connected());
+  EXPECT_TRUE(Headset::renderingEnabled);
+  EXPECT_TRUE(Headset::sustainedPerformance);
+  EXPECT_FLOAT_EQ(Headset::eyeTextureScale, GetParam().eyeTextureScale);
+  EXPECT_TRUE(Water::PerformanceLow);
+
+  Build([](SceneObject& object) { object.Add<CameraRenderMode>(); });
+  RunFrames(2);
+  EXPECT_EQ(Scenes::FindAll<CameraRenderMode>().size(), 1U);
+  EXPECT_THAT(readiness, ElementsAre(true));
+}
+
+INSTANTIATE_TEST_SUITE_P(, HeadsetStartTest,
+                         testing::Values(Device{"Google Pixel XL", 0.7f},
+                                         Device{"Google Pixel XL 2", 0.9f}),
+                         [](const auto& info) { return info.index ? "Other" : "PixelXL"; });
 
 }  // namespace
 }  // namespace tolm

@@ -55,6 +55,18 @@ TEST_F(QATest, ApplyingUntouchedKeepsWhatIsStored) {
   EXPECT_EQ(Preferences().GetInt(FPSCounter::Key, -1), 0);
 }
 
+TEST_F(QATest, TheEnvironmentChosenIsStoredOnApply) {
+  stored.setCMSEnvironmentPref(CMSInterface::STAGING);
+  StartAtHome();
+  OpenMenu();
+  ClickText("Development");
+  ClickText("Development");
+  ClickText("Apply and restart");
+
+  EXPECT_EQ(stored.getCMSEnvironmentPref(), CMSInterface::DEVELOPMENT);
+  EXPECT_EQ(log.Count("QAMenu : Active Environment == DEV"), 1);
+}
+
 TEST_F(QATest, PartnerAndWatermarkNeedUnlistedFilms) {
   StartAtHome();
   OpenMenu();
@@ -157,6 +169,18 @@ TEST_F(DebugBuildTest, TenTapsCountOnlyWithinTenSeconds) {
   Tap(1);
   EXPECT_TRUE(AndroidStagingManager::Staging());
   EXPECT_TRUE(AndroidStagingManager::refreshedCache);
+}
+
+TEST_F(DebugBuildTest, OneTapOnTheBannerEndsStaging) {
+  AndroidStagingManager::PutPrefsBoolean("staging", true);
+  StartAtHome();
+  EXPECT_THAT(Texts(), Contains("STAGING MODE\n(click to exit)"));
+
+  catalogue.content.reloads.clear();
+  ClickObject("staging-banner");
+  EXPECT_FALSE(AndroidStagingManager::Staging());
+  EXPECT_TRUE(RunUntil([this] { return !catalogue.content.reloads.empty(); }));
+  EXPECT_THAT(Texts(), Not(Contains("STAGING MODE\n(click to exit)")));
 }
 
 TEST_F(DebugBuildTest, ASideloadedCatalogueHasItsOwnBanner) {
