@@ -16,7 +16,6 @@ inline const Color kSecondaryText{0.68f, 0.72f, 0.79f, 1};
 
 inline constexpr float kCanvasDistance = 1.75f;
 
-inline constexpr float kDisplaySize = 0.15f;
 inline constexpr float kTitleSize = 0.1f;
 inline constexpr float kBodySize = 0.07f;
 inline constexpr float kSmallSize = 0.064f;  ///< 16 pixels: nothing is set smaller.

@@ -28,7 +28,7 @@ class MonkeyTest : public JourneyTest {
                                              {5, 35},  {47, 25}, {51, 24},  {0, -19}};
     const int move = Between(0, 19);
     if (move < 11) {
-      const Vector2 place = places[Between(0, std::ssize(places) - 1)];
+      const Vector2& place = places[Between(0, std::ssize(places) - 1)];
       return fmt::format("aim {} {}\nclick", place.x + Between(-2, 2), place.y + Between(-1, 1));
     }
     if (move == 11) server.Inject(catalogue.films[Between(0, 5)].VideoPath(), {.cutAfter = 500});

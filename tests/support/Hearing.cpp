@@ -17,8 +17,9 @@ double Heard::Level(int channel) const {
 double Heard::Tone(double hertz, int channel) const {
   const double step = 2 * std::numbers::pi * hertz / AudioDevice::kSampleRate;
   std::complex<double> sum;
-  for (std::size_t i = channel; i < samples.size(); i += 2) {
-    sum += std::polar(1.0, step * static_cast<double>(i / 2)) * double{samples[i]};
+  for (std::size_t frame = 0; 2 * frame + channel < samples.size(); ++frame) {
+    const double sample = samples[2 * frame + channel];
+    sum += std::polar(1.0, step * static_cast<double>(frame)) * sample;
   }
   return 4 * std::abs(sum) / static_cast<double>(samples.size());
 }

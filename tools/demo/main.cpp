@@ -28,8 +28,9 @@ void ProduceAll(const fs::path& folder) {
   // The long jobs first, so that no core is left with one at the end.
   std::vector<int> order(films.size());
   std::iota(order.begin(), order.end(), 0);
-  std::ranges::stable_partition(
-      order, [&](int i) { return films[i].layout != Layout::Mono || films[i].hasCredits; });
+  std::stable_partition(order.begin(), order.end(), [&](int i) {
+    return films[i].layout != Layout::Mono || films[i].hasCredits;
+  });
 
   std::atomic<std::size_t> taken = 0;
   std::atomic<int> done = 0;

@@ -69,6 +69,7 @@ class DownloadQueue : public DownloadPlugin {
   enum class Purpose { Keep, Stream };
   enum class Pause { None, AllButStreams, All };
 
+  /// Made with braces: the clang that clang-tidy uses cannot fill an aggregate from parentheses.
   struct Job {
     FilmPtr film;
     Purpose purpose = Purpose::Keep;

@@ -52,7 +52,9 @@ TEST_F(PlaybackTest, ASeekLandsOnItsFrameAlsoWhilePaused) {
         EXPECT_EQ(player->getCurrentPosition(), milliseconds);
       }
       ASSERT_TRUE(Reaches("false,0"));
-      EXPECT_TRUE(RunUntil([&] { return Luma() == frame; })) << Luma() << " is not " << frame;
+      // Copied: the clang that clang-tidy uses cannot capture a structured binding.
+      EXPECT_TRUE(RunUntil([&, frame = frame] { return Luma() == frame; }))
+          << Luma() << " is not " << frame;
       EXPECT_NEAR(player->getCurrentPosition(), std::min(milliseconds, 8000), 50);
     }
     player->start();
