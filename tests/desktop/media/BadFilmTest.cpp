@@ -85,9 +85,7 @@ TEST_F(StreamTest, SeeksByRangesAndManagesWithoutThem) {
 TEST_F(StreamTest, AStallShowsBufferingAndABrokenConnectionIsMadeAgain) {
   server.Inject("/film.mp4", {.cutAfter = film.size() / 10});
   server.Inject("/film.mp4", {.status = 503});
-  // Late enough that a second stays queued beside the packets in the decoder's threads, one for
-  // each core.
-  server.Inject("/film.mp4", {.stallAfter = film.size() * 3 / 4});
+  server.Inject("/film.mp4", {.stallAfter = film.size() / 2});
   Play(url);
   ASSERT_TRUE(Reaches("true,2"));
   watcher->states.clear();
