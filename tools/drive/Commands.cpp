@@ -80,7 +80,7 @@ void Driver::Wait(Words& words) {
   }
 
   const auto condition = Choose<std::function<bool()>>(
-      what, {{"state", [&] { return Sight::State() == name && Sight::IsClear(); }},
+      what, {{"state", [&] { return Sight::State() == name && Sight::IsSettled(); }},
              {"text",
               [&] {
                 return sight.Shows({Target::Kind::Text, name});
