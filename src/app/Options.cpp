@@ -77,10 +77,13 @@ std::optional<Options> Options::Parse(int argc, const char* const* argv) {
   std::string size = "1280x720";
   bool verbose = false;
 
-  CLI::App app("A cinema for 360-degree films.", "tolm");
+  // The driver takes the same options, and says its own name.
+  const std::string program =
+      argc > 0 ? std::filesystem::path(argv[0]).filename().string() : std::string("tolm");
+  CLI::App app("A cinema for 360-degree films.", program);
   app.add_option("LINK", options.link, "A film's id or short name, or an address that ends in one");
   app.add_option("--catalogue", options.catalogue,
-                 "An address, a catalogue.json, or a folder that holds one");
+                 "A catalogue.json's web address or path, or a folder that holds one");
   app.add_option("--data-dir", dataDir, "Keep data, cache and preferences here");
   app.add_option("--settings", settingsFile, "Default: ~/.config/tolm/settings.json");
   app.add_option("--language", options.language, "Default: the locale")

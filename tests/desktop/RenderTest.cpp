@@ -49,6 +49,27 @@ TEST_F(RenderTest, DrawsEachEyesSkyAndATiltedCanvasWithParallax) {
   EXPECT_NEAR(markStart(0) - markStart(640), 320 * Viewport::kEyeDistance, 1);
 }
 
+TEST_F(RenderTest, AWideLowWindowKeepsTheUsualHeightOfView) {
+  Build([](SceneObject& object) { object.Add<Camera>(); });
+  // A mark 32 degrees below the eye, as low as the search's keyboard.
+  Build([](SceneObject& object) {
+    MakeCanvas(object, {100, 100});
+    object.transform.SetLocalPosition({0, -std::tan(glm::radians(32.0f)), 1});
+    object.transform.SetLocalScale(Vector3(0.002f));
+    AddShape(object, "mark", {{}, {40, 40}}, {0, 1, 0, 1});
+  });
+  const auto markRow = [](const Bitmap& shot) {
+    int y = shot.height - 1;
+    while (y > 0 && PixelAt(shot, shot.width / 2, y).g < 128) --y;
+    return y;
+  };
+  // The mark's lower edge lies 0.665 below the eye; the usual window sees 0.803 below it.
+  EXPECT_NEAR(markRow(Snapshot()), 360 + 360 * 0.665 / 0.803, 3);
+  EXPECT_NEAR(markRow(Snapshot({.size = {1280, 400}})), 200 + 200 * 0.665 / 0.803, 3);
+  // Narrower than usual, the width stays and more is seen above and below.
+  EXPECT_NEAR(markRow(Snapshot({.size = {720, 720}})), 360 + 360 * 0.665 / 1.428, 3);
+}
+
 TEST_F(RenderTest, AButtonAndASliderOnATiltedCanvasAnswerThePointer) {
   Build([](SceneObject& object) {
     object.Add<Camera>();

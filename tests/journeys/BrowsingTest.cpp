@@ -85,6 +85,14 @@ TEST_F(BrowsingTest, APageIsSurroundedByItsOwnStillOnly) {
   AwaitColor({200, 0, 0}, beside);
 }
 
+// The menu ignores the back button while a page flies in or out, so a script that waits for a
+// state must find the menu still.
+TEST_F(BrowsingTest, BackAsSoonAsAPageIsOpenClosesIt) {
+  AddFilms(2);
+  OpenMenu();
+  EXPECT_EQ(Do("click tile 1\nwait state CONTENT_DETAIL\nback\nwait state HOME 5").state, "HOME");
+}
+
 TEST_F(BrowsingTest, SearchRanksItsHitsAndClosingItReturnsToTheCategory) {
   AddFilms(6);
   catalogue.films[0].patch = R"({"keywords": ["SEAside"]})";

@@ -15,6 +15,7 @@ TEST_F(StartingTest, ALinkByIdOrShortNamePlaysItsFilmAndAnyOtherOpensTheMenu) {
   }
   OpenMenu({"nothing"});
   AwaitTiles({1, 2});
+  EXPECT_THAT(Log(), testing::HasSubstr("the link \"nothing\" names no film here"));
 }
 
 TEST_F(StartingTest, ALostNetworkBringsADialogWhereverTheHeadPointsAndItsReturnTakesItAway) {

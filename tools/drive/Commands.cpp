@@ -71,11 +71,16 @@ void Driver::Execute(const std::string& line) {
 void Driver::Wait(Words& words) {
   const std::string what = words.Next();
   const std::string name = words.Next();
-  if (what == "state" && !ParseState(name))
-    throw std::runtime_error(name + " is not one of the app's states");
+  if (what == "state" && !ParseState(name)) {
+    std::string known;
+    for (auto state = StateController::eState{}; state <= StateController::eState::SETTINGS;
+         state = static_cast<StateController::eState>(static_cast<int>(state) + 1))
+      known += fmt::format("{}{}", known.empty() ? "" : ", ", ToString(state));
+    throw std::runtime_error(fmt::format("{} is not one of the app's states: {}", name, known));
+  }
 
   const auto condition = Choose<std::function<bool()>>(
-      what, {{"state", [&] { return Sight::State() == name && Sight::IsClear(); }},
+      what, {{"state", [&] { return Sight::State() == name && Sight::IsSettled(); }},
              {"text",
               [&] {
                 return sight.Shows({Target::Kind::Text, name});

@@ -66,6 +66,11 @@ bool Sight::IsClear() {
   return !fade || !fade->isFading;
 }
 
+bool Sight::IsSettled() {
+  const GridState grid = CanvasBasedGrid::gridState;
+  return IsClear() && grid != GridState::isTweeningToPanel && grid != GridState::isTweeningToGrid;
+}
+
 double Sight::Position() {
   const auto& player = AndroidVideoPlayer::instance;
   return player ? player->Player->GetCurrentPosition() / 1000.0 : 0;

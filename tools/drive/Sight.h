@@ -25,6 +25,9 @@ class Sight : public Object {
   static std::string State();
   /// Whether the screen is clear, with no fade under way.
   static bool IsClear();
+  /// Clear, and the menu is not moving between its grid and a film's page, during which it
+  /// ignores the back button.
+  static bool IsSettled();
 
   std::vector<std::string> Texts() const;
   std::vector<int> Tiles() const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "platform/engine/graphics/DrawList.h"
@@ -14,10 +16,15 @@ struct Viewport {
   bool stereo = false;
 
   glm::ivec2 EyeSize() const { return {stereo ? size.x / 2 : size.x, size.y}; }
-  /// The tangents of half an eye's field of view.
+  /// The tangents of half an eye's field of view. It has a fixed width, but an eye wider than one
+  /// of the usual 1280x720 window keeps that one's height, so that a wide, low window still shows
+  /// what is above and below the menu.
   Vector2 HalfExtent() const {
     const Vector2 eye = EyeSize();
-    return eye / eye.x * std::tan(glm::radians(stereo ? 45.0f : 55.0f));
+    const float aspect = eye.x / eye.y;
+    const float usualAspect = stereo ? 8.0f / 9.0f : 16.0f / 9.0f;
+    const float up = std::tan(glm::radians(stereo ? 45.0f : 55.0f)) / std::min(aspect, usualAspect);
+    return {up * aspect, up};
   }
 };
 

@@ -100,6 +100,11 @@ std::optional<int> Startup1SceneController::FollowDeeplink() {
   const int id = link->GetDataId();
   const DisplayContentPtr film = Loader().getContentForId(id);
   if (!film) {
+    // Said on the terminal as well, since the menu then opens as if nothing had been asked.
+    Log::Warning(
+        fmt::format("the link \"{}\" names no film here; give a film's id or short "
+                    "name, or an address that ends in one",
+                    link->Data.value_or("")));
     ReportMissingFilm(id);
     return std::nullopt;
   }
