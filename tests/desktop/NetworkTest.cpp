@@ -62,6 +62,28 @@ TEST_F(NetworkTest, OnlyATrustedPeerOfTheRightNameIsBelieved) {
   EXPECT_TRUE(Send({server.Url("/a").replace(8, 9, "localhost")}).Failed());
 }
 
+TEST_F(NetworkTest, OnlyFilesAndLoopbackAreOnThisMachineAndGoPastAProxy) {
+  const std::pair<const char*, bool> cases[] = {
+      {"file:///tmp/a", true},
+      {"http://127.0.0.1:8/", true},
+      {"http://127.9.9.9/", true},
+      {"https://[::1]:8/", true},
+      {"http://LocalHost:8/a", true},
+      {"http://128.0.0.1/", false},
+      {"http://localhost.example/", false},
+      {"https://example.com/", false},
+  };
+  for (const auto& [address, local] : cases) {
+    EXPECT_EQ(Address::IsOnThisMachine(address), local) << address;
+  }
+
+  FileServer server;
+  server.Put("/a", "answer");
+  // A proxy that nobody answers: a request that went through it would fail.
+  setenv("http_proxy", "http://127.0.0.1:1", 1);
+  EXPECT_EQ(Send({server.Url("/a").replace(7, 9, "LOCALHOST")}).body, "answer");
+}
+
 TEST_F(NetworkTest, ACallThatOutlivesItsClientIsCancelled) {
   FileServer server;
   server.Put("/a", "answer");
