@@ -3,6 +3,8 @@
 #include "desktop/net/Address.h"
 #include "desktop/net/CurlHttpClient.h"
 #include "desktop/net/NetworkMonitor.h"
+#include "desktop/net/WholeFile.h"
+#include "platform/engine/io/Files.h"
 #include "support/EngineTest.h"
 #include "support/FileServer.h"
 
@@ -60,6 +62,47 @@ TEST_F(NetworkTest, OnlyATrustedPeerOfTheRightNameIsBelieved) {
   access->caFile = server.CertificateFile();
   EXPECT_EQ(Send({server.Url("/a")}).body, "answer");
   EXPECT_TRUE(Send({server.Url("/a").replace(8, 9, "localhost")}).Failed());
+}
+
+TEST_F(NetworkTest, OnlyFilesAndLoopbackAreOnThisMachineAndGoPastAProxy) {
+  const std::pair<const char*, bool> cases[] = {
+      {"file:///tmp/a", true},
+      {"http://127.0.0.1:8/", true},
+      {"http://127.9.9.9/", true},
+      {"https://[::1]:8/", true},
+      {"http://LocalHost:8/a", true},
+      {"http://128.0.0.1/", false},
+      {"http://localhost.example/", false},
+      {"https://example.com/", false},
+  };
+  for (const auto& [address, local] : cases) {
+    EXPECT_EQ(Address::IsOnThisMachine(address), local) << address;
+  }
+
+  FileServer server;
+  server.Put("/a", "answer");
+  // A proxy that nobody answers: a request that went through it would fail.
+  setenv("http_proxy", "http://127.0.0.1:1", 1);
+  EXPECT_EQ(Send({server.Url("/a").replace(7, 9, "LOCALHOST")}).body, "answer");
+}
+
+TEST_F(NetworkTest, AWholeFileComesInTimeOrNotAtAll) {
+  FileServer server;
+  const std::string picture = "\x89PNG" + std::string(996, 'x');
+  server.Put("/still.png", picture);
+  // Without a limit this would take twenty seconds, and a stall would never be seen.
+  server.Inject("/still.png", {.trickle = std::chrono::milliseconds(20)});
+  HttpSession session(access);
+  const auto never = [] { return false; };
+  const auto began = std::chrono::steady_clock::now();
+  EXPECT_FALSE(FetchWholeFile(session, server.Url("/still.png"), folder / "late.png",
+                              Expect::Picture, 0.5f, never));
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5));
+  EXPECT_FALSE(exists(folder / "late.png"));
+
+  ASSERT_TRUE(FetchWholeFile(session, server.Url("/still.png"), folder / "still.png",
+                             Expect::Picture, 0.5f, never));
+  EXPECT_EQ(ReadFile(folder / "still.png"), picture);
 }
 
 TEST_F(NetworkTest, ACallThatOutlivesItsClientIsCancelled) {

@@ -138,7 +138,8 @@ void FileServer::State::SendBody(const File& file, std::size_t from, std::size_t
       std::this_thread::sleep_for(2ms);
     }
     if (sent == mishap.cutAfter) return false;
-    std::size_t count = std::min(left, kPieceBytes);
+    if (mishap.trickle) std::this_thread::sleep_for(*mishap.trickle);
+    std::size_t count = std::min(left, mishap.trickle ? 1 : kPieceBytes);
     for (const auto& mark : {mishap.cutAfter, mishap.stallAfter}) {
       if (mark > sent) count = std::min(count, *mark - sent);
     }

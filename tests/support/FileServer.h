@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <map>
@@ -30,6 +31,8 @@ class FileServer {
     std::string redirect;
     std::optional<std::size_t> cutAfter;
     std::optional<std::size_t> stallAfter;  ///< Until `Release`, or until the client leaves.
+    /// Sends the body a byte at a time, each after this pause.
+    std::optional<std::chrono::milliseconds> trickle;
     bool ignoreRange = false;
     bool ignoreIfRange = false;
     std::optional<std::string> thenBecomes;  ///< The file's content for later requests.

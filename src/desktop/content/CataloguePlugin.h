@@ -110,8 +110,8 @@ class CataloguePlugin : public ContentPlugin {
   ThumbnailCache thumbnails;
   KnownDocument remote;
   KnownDocument sideload;
-  std::optional<std::string>
-      reachedAs;  ///< The loading type, unless the catalogue is out of reach.
+  /// The loading type, unless the catalogue is out of reach.
+  std::optional<std::string> reachedAs;
   std::string configuration;
 
   mutable std::mutex mutex;

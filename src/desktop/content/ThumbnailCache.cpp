@@ -17,6 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kWorkers = 6;
+/// A thumbnail is small, and one that takes longer holds up a worker that the others need.
+constexpr float kThumbnailSeconds = 20;
 
 /// A PNG file of one slate-blue pixel.
 constexpr unsigned char kPlainPng[] = {
@@ -93,7 +95,8 @@ void ThumbnailCache::Work(const std::stop_token& ending) {
     const Wanted wanted = std::move(queue.front());
     queue.pop_front();
     lock.unlock();
-    if (FetchWholeFile(session, wanted.url, wanted.path, Expect::Picture, stop)) {
+    if (FetchWholeFile(session, wanted.url, wanted.path, Expect::Picture, kThumbnailSeconds,
+                       stop)) {
       Texture::FileChanged(wanted.path);
     }
     lock.lock();

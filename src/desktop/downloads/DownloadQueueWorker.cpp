@@ -18,6 +18,8 @@ using namespace std::chrono_literals;
 
 constexpr auto kReportInterval = 100ms;
 constexpr auto kNetworkCheckInterval = 250ms;
+/// For each picture that goes with a download; the film waits for it.
+constexpr float kPictureSeconds = 60;
 
 /// Each file's share of the progress: by size, or by a guess unless all sizes are known.
 std::vector<double> Shares(const std::vector<MediaFile>& files) {
@@ -145,7 +147,9 @@ bool DownloadQueue::FetchFiles(HttpSession& session, Job& job, const std::functi
   // A film plays without its pictures, so their failures are only logged.
   for (const MediaFile& picture : film.Pictures()) {
     const auto target = shelf.PathOf(film, picture);
-    if (!exists(target)) FetchWholeFile(session, picture.url, target, Expect::Picture, stop);
+    if (!exists(target)) {
+      FetchWholeFile(session, picture.url, target, Expect::Picture, kPictureSeconds, stop);
+    }
   }
   if (stop()) return false;
   shelf.WriteRecord(film);

@@ -59,7 +59,8 @@ bool IsOnThisMachine(const std::string& address) {
   const std::string host = Url(address).Get(CURLUPART_HOST);
   in_addr number{};
   if (inet_pton(AF_INET, host.c_str(), &number) == 1) return ntohl(number.s_addr) >> 24 == 127;
-  return host == "localhost" || host == "[::1]";
+  // Host names are the same in any case, and the parser keeps the case it was given.
+  return strcasecmp(host.c_str(), "localhost") == 0 || host == "[::1]";
 }
 
 std::optional<std::string> Resolve(const std::string& base, const std::string& reference) {

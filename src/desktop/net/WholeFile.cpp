@@ -16,10 +16,11 @@ bool IsPicture(std::string_view bytes) {
 }  // namespace
 
 bool FetchWholeFile(HttpSession& session, const std::string& url,
-                    const std::filesystem::path& target, Expect expect,
+                    const std::filesystem::path& target, Expect expect, float mostSeconds,
                     const std::function<bool()>& stop) {
   try {
-    const HttpResponse response = session.Perform({.url = url}, {.stop = stop, .stallSeconds = 10});
+    const HttpResponse response = session.Perform({.url = url, .timeoutSeconds = mostSeconds},
+                                                  {.stop = stop, .stallSeconds = 10});
     if (response.Failed()) throw std::runtime_error(response.error);
     // A hotel's log-in page must not be kept in a picture's place.
     if (expect == Expect::Picture && !IsPicture(response.body)) {

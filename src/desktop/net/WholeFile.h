@@ -10,10 +10,11 @@ namespace tolm {
 
 enum class Expect { Anything, Picture };
 
-/// Fetches a small file in one attempt and puts it at `target` whole, or not at all. A failure
-/// gives false and a warning, unless `stop` brought it about.
+/// Fetches a small file in one attempt of at most `mostSeconds`, so that a server which trickles
+/// cannot hold the caller for ever, and puts it at `target` whole, or not at all. A failure gives
+/// false and a warning, unless `stop` brought it about.
 bool FetchWholeFile(HttpSession& session, const std::string& url,
-                    const std::filesystem::path& target, Expect expect,
+                    const std::filesystem::path& target, Expect expect, float mostSeconds,
                     const std::function<bool()>& stop);
 
 }  // namespace tolm

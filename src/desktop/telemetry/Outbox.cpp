@@ -18,11 +18,6 @@ constexpr Outbox::Clock::duration kFirstPause = 1s;
 constexpr Outbox::Clock::duration kLongestPause = 5min;
 constexpr float kRequestSeconds = 30;
 
-/// The service has read the batch and will never take it; sending it again would block the lane.
-bool IsRefusal(int status) {
-  return status >= 400 && status < 500 && status != 408 && status != 429;
-}
-
 }  // namespace
 
 Outbox::Outbox(std::filesystem::path folder, HttpClient& http)
@@ -120,6 +115,8 @@ void Outbox::Conclude(const std::string& name, Lane& lane) {
     lane.due = Clock::now() + lane.pause;
     return;
   }
+  // A refused batch is dropped: the service will never take it, and sending it again would block
+  // the lane.
   if (response.Failed()) {
     Log::Warning(fmt::format("{} refused {} reports with status {}; check its key in the settings",
                              name, count, response.status));

@@ -1,5 +1,7 @@
 #include "platform/engine/io/HttpClient.h"
 
+#include <charconv>
+
 #include "platform/engine/core/Strings.h"
 
 namespace tolm {
@@ -9,5 +11,17 @@ std::optional<std::string> HttpResponse::Header(const std::string& name) const {
   if (found == headers.end()) return std::nullopt;
   return found->second;
 }
+
+std::optional<std::int64_t> HttpResponse::NumberIn(const std::string& name,
+                                                   std::string_view mark) const {
+  const std::string text = Header(name).value_or("");
+  const std::size_t at = text.find(mark);
+  if (at == std::string::npos) return std::nullopt;
+  std::int64_t number = -1;
+  std::from_chars(text.data() + at + mark.size(), text.data() + text.size(), number);
+  return number < 0 ? std::nullopt : std::optional(number);
+}
+
+bool IsRefusal(int status) { return status / 100 == 4 && status != 408 && status != 429; }
 
 }  // namespace tolm

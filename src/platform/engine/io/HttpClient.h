@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tolm {
 
@@ -29,7 +31,14 @@ struct HttpResponse {
   bool Failed() const { return !error.empty(); }
   /// `name` in any case.
   std::optional<std::string> Header(const std::string& name) const;
+  /// The number that follows the first `mark` in the header, or that starts it; empty when there
+  /// is none, or when it is negative.
+  std::optional<std::int64_t> NumberIn(const std::string& name, std::string_view mark = "") const;
 };
+
+/// Whether a server has read the request and will never grant it, so that asking again is of no
+/// use: a 4xx other than a timeout (408) or "too many requests" (429).
+bool IsRefusal(int status);
 
 /// A request under way. Dropping it cancels the request without waiting.
 class HttpCall {
