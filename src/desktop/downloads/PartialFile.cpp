@@ -30,8 +30,8 @@ PartialFile::PartialFile(std::filesystem::path path, bool hashed)
 
 PartialFile::~PartialFile() { close(descriptor); }
 
-void PartialFile::Check(bool succeeded) const {
-  if (!succeeded) throw std::system_error(errno, std::generic_category(), part.native());
+void PartialFile::Check(bool succeeded, int error) const {
+  if (!succeeded) throw std::system_error(error, std::generic_category(), part.native());
 }
 
 bool PartialFile::CatchUp(const std::function<bool()>& stop) {
@@ -39,7 +39,8 @@ bool PartialFile::CatchUp(const std::function<bool()>& stop) {
   for (std::int64_t done = 0; hashed && done < size;) {
     if (stop()) return false;
     const ssize_t count = pread(descriptor, block.data(), block.size(), done);
-    Check(count > 0);
+    // A file that has shrunk meanwhile ends early, which is no error of the system's.
+    Check(count > 0, count == 0 ? EIO : errno);
     hash.Add({block.data(), static_cast<std::size_t>(count)});
     done += count;
   }
@@ -60,7 +61,7 @@ void PartialFile::Append(std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t count = write(descriptor, bytes.data(), bytes.size());
     if (count < 0 && errno == EINTR) continue;
-    Check(count > 0);
+    Check(count > 0, count == 0 ? EIO : errno);
     bytes.remove_prefix(count);
     size += count;
   }

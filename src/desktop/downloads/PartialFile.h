@@ -33,7 +33,8 @@ class PartialFile {
   void Commit();
 
  private:
-  void Check(bool succeeded) const;
+  /// Throws `error`, the system's last one unless told otherwise, when it did not succeed.
+  void Check(bool succeeded, int error = errno) const;
 
   const std::filesystem::path target;
   const std::filesystem::path part;
