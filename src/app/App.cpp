@@ -22,6 +22,11 @@ App::App(const Options& options, bool& restartWanted)
     : window(options.window),
       engine(options.folders,
              {.language = options.language, .isDebugBuild = options.settings.isDebugBuild}) {
+  // A program moved away from its share/tolm would otherwise start to an empty sky.
+  if (!std::filesystem::exists(Paths::Assets() / "languages.json")) {
+    throw std::runtime_error(fmt::format("the assets are missing from {}; install Tolm again",
+                                         Paths::Assets().native()));
+  }
   ProvideServices(options, restartWanted);
   RegisterScenes();
   Scenes::Load(Scenes::NameOf(0));

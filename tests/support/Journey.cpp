@@ -19,7 +19,7 @@ void Journey::Start(std::vector<std::string> options) {
   supply("--size", "320x180");
   supply("--language", "en");
   supply("--data-dir", DataFolder());
-  options.insert(options.begin(), ChildProcess::Program("tolm-drive"));
+  options.insert(options.begin(), program);
 
   std::vector<std::string> variables{"HOME=" + folder.Path().native(),
                                      "XDG_CONFIG_HOME=" + (folder / "config").native(),

@@ -53,6 +53,7 @@ class Journey {
 
   TempFolder folder;
   std::vector<std::string> environment;
+  std::string program = ChildProcess::Program("tolm-drive");
 
  private:
   std::optional<ChildProcess> driver;

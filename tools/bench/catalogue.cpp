@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "bench/Table.h"
 #include "catalogue/downloads/Downloader.h"
 #include "catalogue/loader/KavrinContentLoader.h"
 #include "desktop/content/CatalogueServices.h"
@@ -31,6 +32,7 @@ constexpr int kSmallFilm = 1;
 constexpr int kLargeFilm = 2;
 constexpr int kCheckedFilm = 3;
 constexpr int kRounds = 3;
+constexpr double kMebibytes = 1024;  ///< In the large films.
 
 /// The server runs in a process of its own, so that its films do not count as our memory.
 class ServerProcess {
@@ -136,6 +138,7 @@ void MeasureDownloads(const std::string& origin) {
     App app(home, origin + "/catalogue.json");
     return Timed([&] { app.Download(id); });
   };
+  bench::Progress("Downloads: 1 GiB with curl and sync, best of {}", kRounds);
   const double reference = Best([&] {
     const TempFolder home;
     const std::string command =
@@ -149,12 +152,18 @@ void MeasureDownloads(const std::string& origin) {
   download(kSmallFilm);
   const long smallPeak = PeakMebibytes();
   for (const int id : {kLargeFilm, kCheckedFilm}) {
+    const bool checked = id == kCheckedFilm;
+    bench::Progress("Downloads: 1 GiB{} in the app, best of {}", checked ? " with its SHA-256" : "",
+                    kRounds);
     const double seconds = Best([&] { return download(id); });
-    fmt::print("1 GiB download{}: {:.2f} s; curl and sync: {:.2f} s; speed {:.2f} of theirs{}\n",
-               id == kCheckedFilm ? " with its SHA-256" : "", seconds, reference,
-               reference / seconds, id == kCheckedFilm ? "" : " (target 0.8)");
+    bench::Line(checked ? "download with SHA-256: 1 GiB against curl"
+                        : "download: 1 GiB against curl -o and sync",
+                {kMebibytes / seconds, "MiB/s"}, {kMebibytes / reference, "MiB/s"},
+                bench::AtLeastTimes(0.8));
   }
-  fmt::print("peak memory: {} MiB after 1 GiB; {} MiB after 64 MiB\n", PeakMebibytes(), smallPeak);
+  bench::Line("download's peak memory: 1 GiB against 64 MiB",
+              {static_cast<double>(PeakMebibytes()), "MiB"},
+              {static_cast<double>(smallPeak), "MiB"}, bench::AtMostMore({16, "MiB"}));
 }
 
 double WarmLoadSeconds(const std::string& origin, int films) {
@@ -175,11 +184,15 @@ double WarmLoadSeconds(const std::string& origin, int films) {
 }  // namespace tolm
 
 int main() try {
-  const tolm::ServerProcess server;
-  tolm::MeasureDownloads(server.origin);
-  const double large = tolm::WarmLoadSeconds(server.origin, 2000);
-  fmt::print("catalogue loaded with a warm cache: {:.0f} ms for 2000 films; {:.0f} ms for 24\n",
-             large * 1000, tolm::WarmLoadSeconds(server.origin, 24) * 1000);
+  using namespace tolm;
+  bench::Progress("Downloads: serving films of 64 MiB and 1 GiB, and 2,000 films' records");
+  const ServerProcess server;
+  MeasureDownloads(server.origin);
+  bench::Progress("Catalogue: loading 2,000 films and 24 with a warm cache, best of {}", kRounds);
+  const double large = WarmLoadSeconds(server.origin, 2000);
+  bench::Line("catalogue, warm cache: 2,000 films against 24", {large * 1000, "ms"},
+              {WarmLoadSeconds(server.origin, 24) * 1000, "ms"},
+              bench::None("none: part of start"));
 } catch (const std::exception& error) {
   fmt::print(stderr, "bench-catalogue: {}\n", error.what());
   return 1;

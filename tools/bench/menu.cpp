@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "bench/Table.h"
 #include "support/FileServer.h"
 #include "support/Journey.h"
 #include "support/TestCatalogue.h"
@@ -64,28 +65,31 @@ Result Measure(int films) {
   return result;
 }
 
-void Row(std::string_view what, double value, double reference, std::string_view unit,
-         std::string_view target) {
-  fmt::print("  {:<36}{:8.1f} against {:6.1f} {:<4}{:6.2f} times   target: {}\n", what, value,
-             reference, unit, value / reference, target);
-}
-
 }  // namespace
 }  // namespace tolm
 
-int main() {
+int main() try {
   using namespace tolm;
+  using bench::AtMost;
+  using bench::AtMostTimes;
+  using bench::Line;
+  bench::Progress("Menu: 24 films at 1280x720, filling the cache and then using it");
   const Result few = Measure(24);
+  bench::Progress("Menu: the same with 2,000 films");
   const Result many = Measure(2000);
-  fmt::print("The menu at 1280x720, 2,000 films against 24\n");
-  Row("start to menu, warm cache", many.startSeconds, few.startSeconds, "s", "at most 1.5 times");
-  Row("mean frame while scrolling", many.scrolling.meanFrameMs, few.scrolling.meanFrameMs, "ms",
-      "at most 1.5 times");
-  Row("slowest frame while scrolling", many.scrolling.slowestFrameMs, few.scrolling.slowestFrameMs,
-      "ms", "at most 50 ms");
-  Row("slowest frame while typing", many.typing.slowestFrameMs, few.typing.slowestFrameMs, "ms",
-      "at most 50 ms");
-  Row("peak memory", many.mebibytes, few.mebibytes, "MiB", "at most 100 MiB more");
-  Row("menu's frame against a textured sky", few.menuFrameMs, few.skyFrameMs, "ms",
-      "at most 3 times");
+  Line("menu's start, warm cache: 2,000 films against 24", {many.startSeconds, "s"},
+       {few.startSeconds, "s"}, AtMostTimes(1.5));
+  Line("scrolling, mean frame: 2,000 films against 24", {many.scrolling.meanFrameMs, "ms"},
+       {few.scrolling.meanFrameMs, "ms"}, AtMostTimes(1.5));
+  Line("scrolling, slowest frame: 2,000 films against 24", {many.scrolling.slowestFrameMs, "ms"},
+       {few.scrolling.slowestFrameMs, "ms"}, AtMost({50, "ms"}));
+  Line("menu's peak memory: 2,000 films against 24", {many.mebibytes, "MiB"},
+       {few.mebibytes, "MiB"}, bench::AtMostMore({100, "MiB"}));
+  Line("menu's frame: scenery against a textured sky", {few.menuFrameMs, "ms"},
+       {few.skyFrameMs, "ms"}, AtMostTimes(3));
+  Line("key press in search, slowest frame: 2,000/24", {many.typing.slowestFrameMs, "ms"},
+       {few.typing.slowestFrameMs, "ms"}, AtMost({50, "ms"}));
+} catch (const std::exception& error) {
+  fmt::print(stderr, "bench-menu: {}\n", error.what());
+  return 1;
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "bench/Table.h"
 #include "demo/FfmpegRun.h"
 #include "desktop/media/MediaServices.h"
 #include "desktop/window/Window.h"
@@ -89,30 +90,36 @@ Result RunPlayer(const std::string& film, Pacing pacing, const TempFolder& folde
 
 void Measure() {
   const TempFolder folder;
-  fmt::print("Playback: making two 3840x1920 films of 30 Mbit/s\n");
+  bench::Progress("Playback: making two 3840x1920 films of 30 Mbit/s, at 30 and 60 frames/s");
   const std::string film = MakeFilm(folder / "30.mp4", 30);
   const std::string fastFilm = MakeFilm(folder / "60.mp4", 60);
 
+  bench::Progress("Playback: decoding with ffmpeg, then projecting with its v360 filter");
   const Result decoding = RunFfmpeg(film, kFrames, "null");
   const Result projecting =
       RunFfmpeg(film, kFrames / 5,
                 "sendcmd=c='0-99 [expr] v360 yaw 1',v360=e:flat:w=1280:h=720:h_fov=110:v_fov=78");
+  bench::Progress("Playback: playing as fast as it can, then in real time at 60 frames/s");
   const Result playing = RunPlayer(film, Pacing::Unpaced, folder);
   const Result realTime = RunPlayer(fastFilm, Pacing::RealTime, folder);
 
-  const auto compare = [](const char* what, double ours, double reference, const char* target) {
-    fmt::print("  {:<36}{:6.0f} against {:4.0f}: {:.2f} ({})\n", what, ours, reference,
-               ours / reference, target);
-  };
-  compare("frames/s, against decoding alone", playing.framesPerSecond, decoding.framesPerSecond,
-          "at least 0.70");
-  compare("frames/s, against the v360 filter", playing.framesPerSecond, projecting.framesPerSecond,
-          "at least 2.5");
-  compare("peak MB, against decoding alone", playing.megabytes, decoding.megabytes, "at most 1.7");
-  fmt::print("  dropped at 60 frames/s: {} of {} (under 1 %)\n", realTime.dropped, kFrames);
+  using bench::Line;
+  const bench::Amount rate{playing.framesPerSecond, "frames/s"};
+  Line("playing 4K in 1280x720: against ffmpeg decoding", rate,
+       {decoding.framesPerSecond, "frames/s"}, bench::AtLeastTimes(0.7));
+  Line("playing 4K: against ffmpeg's v360, yaw turning", rate,
+       {projecting.framesPerSecond, "frames/s"}, bench::AtLeastTimes(2.5));
+  Line("playing 4K, peak memory: against decoding alone", {playing.megabytes, "MiB"},
+       {decoding.megabytes, "MiB"}, bench::AtMostTimes(1.7));
+  Line("4K at 60 frames/s in real time: frames dropped",
+       {static_cast<double>(realTime.dropped), "dropped"}, {static_cast<double>(kFrames), "frames"},
+       bench::UnderTimes(0.01));
 }
 
 }  // namespace
 }  // namespace tolm
 
-int main() { tolm::Measure(); }
+int main() try { tolm::Measure(); } catch (const std::exception& error) {
+  fmt::print(stderr, "bench-playback: {}\n", error.what());
+  return 1;
+}
