@@ -38,7 +38,8 @@ void App::ProvideServices(const Options& options, bool& restartWanted) {
   Provide<HostActivity, DesktopActivity>(window, options.link, restartWanted);
   controls = &Provide<HeadsetRecenterHelper, Controls>();
 
-  const auto access = std::make_shared<NetworkAccess>(settings.caFile);
+  const auto access = std::make_shared<NetworkAccess>();
+  access->caFile = settings.caFile;
   Provide<HttpClient, CurlHttpClient>(access);
   network = &ProvideCatalogueServices({.chosen = options.catalogue,
                                        .environments = settings.catalogues,

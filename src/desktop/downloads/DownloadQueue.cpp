@@ -41,7 +41,7 @@ void DownloadQueue::Open(const Shelf& newShelf) {
   for (const FilmPtr& film : queue) {
     // The process may have ended between writing the record and writing the queue.
     const FilmPtr stored = library->Find(film->id).stored;
-    if (!stored || film->IsNewerThan(*stored)) jobs.push_back(std::make_shared<Job>(film));
+    if (!stored || film->IsNewerThan(*stored)) jobs.push_back(std::make_shared<Job>(Job{film}));
     affected.push_back(film->id);
   }
   untidy = {unfinished.begin(), unfinished.end()};
@@ -67,7 +67,7 @@ void DownloadQueue::Offer(std::vector<FilmPtr> films) {
   for (JobPtr& job : jobs) {
     const FilmPtr offered = library->Find(job->film->id).offered;
     if (!offered || offered->Files() == job->film->Files()) continue;
-    job = std::make_shared<Job>(offered, job->purpose);
+    job = std::make_shared<Job>(Job{offered, job->purpose});
     untidy.insert(offered->id);
     Changed();
   }
@@ -100,7 +100,7 @@ bool DownloadQueue::PrepareStream(int id) {
 
 void DownloadQueue::Insert(const FilmPtr& film, Purpose purpose) {
   const auto place = purpose == Purpose::Stream ? jobs.begin() : jobs.end();
-  jobs.insert(place, std::make_shared<Job>(film, purpose));
+  jobs.insert(place, std::make_shared<Job>(Job{film, purpose}));
   Post("OnDownloadAdded", film->id, fmt::to_string(static_cast<int>(StateOf(film->id))));
   Changed();
 }

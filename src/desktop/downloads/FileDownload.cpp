@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <system_error>
@@ -14,17 +13,6 @@
 
 namespace tolm {
 namespace {
-
-/// The number that follows the first `mark` in a header, or that starts it.
-std::optional<std::int64_t> Number(const HttpResponse& response, const char* header,
-                                   std::string_view mark = "") {
-  const std::string text = response.Header(header).value_or("");
-  const std::size_t at = text.find(mark);
-  if (at == text.npos) return std::nullopt;
-  std::int64_t number = -1;
-  std::from_chars(text.data() + at + mark.size(), text.data() + text.size(), number);
-  return number < 0 ? std::nullopt : std::optional(number);
-}
 
 /// What `If-Range` can name this edition by. A weak ETag is not allowed there.
 std::string ValidatorOf(const HttpResponse& response) {
@@ -105,7 +93,7 @@ std::string FileDownload::Request() {
 
   if (response.status == 416 && request.headers.contains("Range")) {
     // Either all of it is here already, or it is longer than the server's file.
-    if (Number(response, "Content-Range", "/") == part.Size()) {
+    if (response.HeaderNumber("Content-Range", "/") == part.Size()) {
       SetTotal(part.Size());
     } else {
       part.StartOver();
@@ -127,16 +115,16 @@ bool FileDownload::Accept(const HttpResponse& response) {
   resumed = response.status == 206;
   if (!resumed) {
     part.StartOver(validator);
-    SetTotal(Number(response, "Content-Length"));
+    SetTotal(response.HeaderNumber("Content-Length"));
     return true;
   }
   // Some servers ignore `If-Range`, or send another range than was asked for.
   const bool changed = !validator.empty() && validator != part.Validator();
-  if (changed || Number(response, "Content-Range", " ") != part.Size()) {
+  if (changed || response.HeaderNumber("Content-Range", " ") != part.Size()) {
     part.StartOver();
     return false;
   }
-  SetTotal(Number(response, "Content-Range", "/"));
+  SetTotal(response.HeaderNumber("Content-Range", "/"));
   return true;
 }
 

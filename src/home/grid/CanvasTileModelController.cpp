@@ -82,7 +82,7 @@ CellVisibilityState Slot::Classify(float leftEdge) const {
   const float maxRange = grid.RightEdge() + spacing / 2;
   const float maxRange2 = grid.RightEdge() + spacing + tileWidth;
 
-  using enum CellVisibilityState;
+  using enum tolm::CellVisibilityState;
   if (leftEdge < minRange2 || leftEdge > maxRange2) return FullyInvisible;
   if (leftEdge <= minRange || leftEdge >= maxRange) return FullyInvisibleButSelectable;
   if (leftEdge < grid.LeftEdge() || leftEdge >= grid.RightEdge() - tileWidth)

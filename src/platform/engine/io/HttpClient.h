@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tolm {
 
@@ -29,6 +31,13 @@ struct HttpResponse {
   bool Failed() const { return !error.empty(); }
   /// `name` in any case.
   std::optional<std::string> Header(const std::string& name) const;
+  /// The number in a header that follows the first `mark`, or that starts it; empty when there is
+  /// none, or it is negative.
+  std::optional<std::int64_t> HeaderNumber(const std::string& name,
+                                           std::string_view mark = "") const;
+  /// Takes a line of the answer's head as it came. A status line starts a new head: that of the
+  /// answer after a redirect.
+  void AddHeaderLine(std::string_view line);
 };
 
 /// A request under way. Dropping it cancels the request without waiting.
