@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -28,5 +30,15 @@ void Refusable(void (*read)(std::string_view), std::string_view text);
 
 /// Ends the run, naming what does not hold.
 [[noreturn]] void Fault(std::string_view what);
+
+/// Runs `read` on a text that our own code wrote, which must never be refused.
+template <class Read>
+void MustRead(std::string_view what, const std::string& text, const Read& read) {
+  try {
+    read(text);
+  } catch (const std::exception& error) {
+    Fault(std::string(what) + " is refused: " + error.what() + "\n" + text);
+  }
+}
 
 }  // namespace tolm::Fuzzing

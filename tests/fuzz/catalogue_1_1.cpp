@@ -9,14 +9,11 @@ using namespace tolm;
 namespace {
 
 void ReadBack(const TOLM_VIDEODATA& film) {
-  const std::string record = film.ToJSONString(false);
-  try {
+  Fuzzing::MustRead("its own record", film.ToJSONString(false), [](const std::string& record) {
     TOLM_VIDEODATA stored;
     if (!stored.InitJSON(record, false)) Fuzzing::Fault("its own record is refused:\n" + record);
     if (stored.ToJSONString(false) != record) Fuzzing::Fault("it reads back otherwise:\n" + record);
-  } catch (const std::exception& error) {
-    Fuzzing::Fault(std::string("its own record throws: ") + error.what() + "\n" + record);
-  }
+  });
 }
 
 }  // namespace

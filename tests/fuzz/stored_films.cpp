@@ -15,13 +15,10 @@ namespace {
 constexpr const char* kOwnBase = "file:///";
 
 void ReadBack(const Film& film) {
-  const std::string record = film.ToJson();
-  try {
+  Fuzzing::MustRead("its own record", film.ToJson(), [](const std::string& record) {
     if (Film::Read(ParseJson(record), kOwnBase)->ToJson() != record)
       Fuzzing::Fault("the film reads back otherwise: " + record);
-  } catch (const std::exception& error) {
-    Fuzzing::Fault(std::string("its own record is refused: ") + error.what() + "\n" + record);
-  }
+  });
 }
 
 void ReadStored(std::string_view text) {
