@@ -1,6 +1,6 @@
 // What the older background downloader sends over TCP: a stream of JSON objects, cut into messages
 // however the reads fall, then each read as the client reads it. The first byte sets the size of
-// the reads, and the messages must not depend on it.
+// the reads, and the messages must not depend on it; a progress must be a fraction.
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +19,9 @@ void ReadAnswer(std::string_view text) {
   const auto message = IPC_BaseMessage::Parse(text);
   if (!message || message->command != MESSAGE_CONSTANTS::HEARTBEAT) return;
   const IPC_HeartbeatResponse answer = IPC_HeartbeatResponse::Parse(text);
+  if (answer.downloading &&
+      !(answer.downloading->progress >= 0 && answer.downloading->progress <= 1))
+    Fuzzing::Fault("a progress outside 0 to 1");
   // What the client would tell its handlers must be what was sent.
   const IPC_HeartbeatResponse again = IPC_HeartbeatResponse::Parse(answer.ToJson());
   if (again.queuedToDownload != answer.queuedToDownload || again.downloaded != answer.downloaded ||

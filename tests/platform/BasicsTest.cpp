@@ -74,6 +74,9 @@ TEST(Strings, NumbersAreReadWholeOrNotAtAll) {
   for (const char* text : {"", "12a", "+-1", "1.5", "2147483648"}) {
     EXPECT_EQ(ParseInt(text), std::nullopt) << text;
   }
+  for (const char* text : {"nan", "-inf", "infinity", "1e39"}) {
+    EXPECT_EQ(ParseFloat(text), std::nullopt) << text;
+  }
 }
 
 TEST(Json, WhatCannotBeReadIsSaidInPlainWords) {

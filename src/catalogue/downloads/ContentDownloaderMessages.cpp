@@ -1,7 +1,6 @@
 // Turns the download plug-in's text messages into events.
 
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 
 #include "catalogue/downloads/ContentDownloader.h"
@@ -38,9 +37,7 @@ void OnContentStateChanged(int id, const std::string& field) {
 }
 
 void OnProgressChanged(int id, const std::string& progress) {
-  // "nan" would stay in the progress ring for good, which eases towards each new value.
-  const float fraction = ParseFloat(progress).value_or(0);
-  DownloaderGlobals::Del_OnProgressChanged.Raise(id, std::isfinite(fraction) ? fraction : 0);
+  DownloaderGlobals::Del_OnProgressChanged.Raise(id, ParseFloat(progress).value_or(0));
 }
 
 void OnDownloadCompleted(int id, const std::string& onlyAudio) {
