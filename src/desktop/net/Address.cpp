@@ -68,6 +68,8 @@ std::optional<std::string> Resolve(const std::string& base, const std::string& r
   if (!url.Set(CURLUPART_URL, Escape(reference, "|").c_str())) return std::nullopt;
   url.Set(CURLUPART_FRAGMENT, nullptr);
   std::string resolved = url.Get(CURLUPART_URL);
+  // The library joins some references, such as "file:+//x", into an address it cannot read back.
+  if (!Url(resolved).valid) return std::nullopt;
   if (IsWeb(resolved) || (!IsWeb(base) && StartsWith(resolved, "file:"))) return resolved;
   return std::nullopt;
 }
