@@ -28,6 +28,7 @@ TEST(Addresses, AJoinedAddressReadsBackAsItself) {
       {"a b.mp4", "file:///films/a%20b.mp4"},
       {"https://films.example/x|y", "https://films.example/x%7Cy"},
       {"file:+//home/film.mp4", std::nullopt},
+      {"/", std::nullopt},
   };
   for (const auto& [reference, joined] : cases) {
     EXPECT_EQ(Address::Resolve(base, reference), joined) << reference;

@@ -62,16 +62,26 @@ bool IsOnThisMachine(const std::string& address) {
   return host == "localhost" || host == "[::1]";
 }
 
-std::optional<std::string> Resolve(const std::string& base, const std::string& reference) {
+namespace {
+
+std::optional<std::string> Join(const std::string& base, const std::string& reference) {
   Url url(base);
   if (!url.valid || reference.empty()) return std::nullopt;
   if (!url.Set(CURLUPART_URL, Escape(reference, "|").c_str())) return std::nullopt;
   url.Set(CURLUPART_FRAGMENT, nullptr);
   std::string resolved = url.Get(CURLUPART_URL);
-  // The library joins some references, such as "file:+//x", into an address it cannot read back.
-  if (!Url(resolved).valid) return std::nullopt;
   if (IsWeb(resolved) || (!IsWeb(base) && StartsWith(resolved, "file:"))) return resolved;
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> Resolve(const std::string& base, const std::string& reference) {
+  const auto joined = Join(base, reference);
+  // The library joins some references, such as "file:+//x" or "/" in a file's folder, into
+  // addresses that it reads otherwise the next time, which would spoil a download's record.
+  if (joined && Join(base, *joined) != joined) return std::nullopt;
+  return joined;
 }
 
 std::string WithParameter(const std::string& address, std::string_view name,
