@@ -8,24 +8,30 @@
 
 using namespace tolm;
 
+namespace {
+
+void Read(std::string_view text, const std::string& base) {
+  const CatalogueDocument document = CatalogueDocument::Read(text, base);
+  std::vector<Editions> shown;
+  for (const FilmPtr& film : document.films) {
+    Fuzzing::MustRead("a film's record", film->record, DisplayContent::Deserialize);
+    // Every other one as the person's own, which joins the downloads.
+    shown.push_back(shown.size() % 2 ? Editions{.sideloaded = film} : Editions{.offered = film});
+  }
+  Fuzzing::MustRead("the category list", document.CategoriesJson(shown),
+                    [](const std::string& list) {
+                      if (Categories::Deserialize(list).display.empty())
+                        Fuzzing::Fault("nothing to display");
+                    });
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  Fuzzing::Refusable(
-      [](std::string_view text) {
-        const CatalogueDocument document =
-            CatalogueDocument::Read(text, "https://films.example/catalogue.json");
-        std::vector<Editions> shown;
-        for (const FilmPtr& film : document.films) {
-          Fuzzing::MustRead("a film's record", film->record, DisplayContent::Deserialize);
-          // Every other one as the person's own, which joins the downloads.
-          shown.push_back(shown.size() % 2 ? Editions{.sideloaded = film}
-                                           : Editions{.offered = film});
-        }
-        Fuzzing::MustRead("the category list", document.CategoriesJson(shown),
-                          [](const std::string& list) {
-                            if (Categories::Deserialize(list).display.empty())
-                              Fuzzing::Fault("nothing to display");
-                          });
-      },
-      Fuzzing::Text(data, size));
+  // On a server, and in a folder, where paths may name files.
+  Fuzzing::Refusable([](std::string_view text) { Read(text, "https://films.example/c.json"); },
+                     Fuzzing::Text(data, size));
+  Fuzzing::Refusable([](std::string_view text) { Read(text, "file:///films/c.json"); },
+                     Fuzzing::Text(data, size));
   return 0;
 }
