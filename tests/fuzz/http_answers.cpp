@@ -16,8 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const auto& [name, value] : response.headers) {
     if (response.Header(name) != value) Fuzzing::Fault("a header cannot be found by its name");
   }
-  for (const auto& [name, mark] :
-       {std::pair{"Content-Length", ""}, {"Content-Range", " "}, {"Content-Range", "/"}}) {
+  for (const auto& [name, mark] : {std::pair{"Content-Length", ""},
+                                   {"Content-Range", " "},
+                                   {"Content-Range", "bytes "},
+                                   {"Content-Range", "/"}}) {
     const auto number = response.HeaderNumber(name, mark);
     if (number && *number < 0) Fuzzing::Fault("a negative number");
   }

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <stdexcept>
 
 #include "desktop/net/Address.h"
@@ -15,16 +14,6 @@ namespace {
 /// their streams, and a hop within this reach costs no new request.
 constexpr std::int64_t kReach = 2 << 20;
 constexpr std::chrono::milliseconds kRetryPause{300};
-
-/// The number that follows the first `mark` in a header, or that starts it.
-std::optional<std::int64_t> NumberIn(const std::optional<std::string>& header,
-                                     std::string_view mark = "") {
-  const auto at = header ? header->find(mark) : std::string::npos;
-  if (at == std::string::npos) return std::nullopt;
-  std::int64_t number = -1;
-  std::from_chars(header->data() + at + mark.size(), header->data() + header->size(), number);
-  return number >= 0 ? std::optional(number) : std::nullopt;
-}
 
 bool IsRefusal(int status) { return status / 100 == 4 && status != 408 && status != 429; }
 
@@ -119,9 +108,9 @@ bool WebBytes::Request(const std::stop_token& stop) {
 
 std::optional<std::int64_t> WebBytes::Accept(const HttpResponse& response) {
   const bool isPart = response.status == 206;
-  const auto range = response.Header("Content-Range");
-  const auto start = isPart ? NumberIn(range, "bytes ") : 0;
-  const auto total = isPart ? NumberIn(range, "/") : NumberIn(response.Header("Content-Length"));
+  const auto start = isPart ? response.HeaderNumber("Content-Range", "bytes ") : 0;
+  const auto total = isPart ? response.HeaderNumber("Content-Range", "/")
+                            : response.HeaderNumber("Content-Length");
   if (!start || *start > WindowEnd()) {
     failure = "the server sent another part than was asked for";
   } else if (size && total && size != total) {
