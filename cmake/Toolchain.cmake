@@ -17,6 +17,13 @@ if(TOLM_SANITIZERS)
   add_link_options(-fsanitize=${TOLM_SANITIZERS})
 endif()
 
+# Links the fuzz targets with libFuzzer, and builds nothing else.
+option(TOLM_FUZZ "Build the fuzz targets for libFuzzer" OFF)
+if(TOLM_FUZZ)
+  # clang 14 cannot emit the function-type check beside the fuzzer's counters in coroutines.
+  add_compile_options(-fno-sanitize=function)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # These settings let checkouts in different folders share results, precompiled header included.

@@ -40,6 +40,8 @@ TEST_F(DownloadBridgeTest, MessagesBecomeEvents) {
       {"OnContentStateChanged", "12;-1", {}},
       {"OnProgressChanged", "12;0.25", {"12 at 0.25"}},
       {"OnProgressChanged", "12;0,25", {"12 at 0"}},
+      {"OnProgressChanged", "12;nan", {"12 at 0"}},
+      {"OnProgressChanged", "12;-inf", {"12 at 0"}},
       {"OnDownloadCompleted", "12; True", {"12 streams"}},
       {"OnDownloadCompleted", "12;no", {"12 Downloaded"}},
       {"OnDownloadFailed", "12;FULL;x", {"12 NotDownloaded", "12 failed FULL"}},

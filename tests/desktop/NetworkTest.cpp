@@ -24,6 +24,22 @@ class NetworkTest : public EngineTest {
   CurlHttpClient client{access};
 };
 
+TEST(Addresses, AJoinedAddressReadsBackAsItself) {
+  const std::string base = "file:///films/catalogue.json";
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"a b.mp4", "file:///films/a%20b.mp4"},
+      {"https://films.example/x|y", "https://films.example/x%7Cy"},
+      {"file:+//home/film.mp4", std::nullopt},
+      {"/", std::nullopt},
+  };
+  for (const auto& [reference, joined] : cases) {
+    EXPECT_EQ(Address::Resolve(base, reference), joined) << reference;
+    if (joined) {
+      EXPECT_EQ(Address::Resolve(base, *joined), joined) << reference;
+    }
+  }
+}
+
 TEST_F(NetworkTest, TheClientGetsHeadsAndPosts) {
   FileServer server;
   server.Put("/a", "answer");

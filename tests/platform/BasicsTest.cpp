@@ -1,6 +1,9 @@
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/Strings.h"
 #include "platform/engine/io/Files.h"
+#include "platform/engine/io/JsonFields.h"
 #include "platform/engine/io/PreferenceStore.h"
 #include "platform/ui/text/RichText.h"
 #include "support/EngineTest.h"
@@ -70,6 +73,21 @@ TEST(Strings, NumbersAreReadWholeOrNotAtAll) {
   EXPECT_EQ(ParseFloat("0.25"), 0.25f);
   for (const char* text : {"", "12a", "+-1", "1.5", "2147483648"}) {
     EXPECT_EQ(ParseInt(text), std::nullopt) << text;
+  }
+  for (const char* text : {"nan", "-inf", "infinity", "1e39"}) {
+    EXPECT_EQ(ParseFloat(text), std::nullopt) << text;
+  }
+}
+
+TEST(Json, WhatCannotBeReadIsSaidInPlainWords) {
+  const std::pair<std::string, const char*> cases[] = {
+      {R"({"size": 1e400})", "a number too large"},
+      {std::string(65, '[') + std::string(65, ']'), "nested too deeply"},
+  };
+  for (const auto& [text, message] : cases) {
+    EXPECT_THAT([&] { ParseJson(text); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)))
+        << text;
   }
 }
 

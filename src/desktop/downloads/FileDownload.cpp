@@ -91,7 +91,7 @@ std::string FileDownload::Request() {
 
   if (response.status == 416 && request.headers.contains("Range")) {
     // Either all of it is here already, or it is longer than the server's file.
-    if (response.NumberIn("Content-Range", "/") == part.Size()) {
+    if (response.HeaderNumber("Content-Range", "/") == part.Size()) {
       SetTotal(part.Size());
     } else {
       part.StartOver();
@@ -113,16 +113,16 @@ bool FileDownload::Accept(const HttpResponse& response) {
   resumed = response.status == 206;
   if (!resumed) {
     part.StartOver(validator);
-    SetTotal(response.NumberIn("Content-Length"));
+    SetTotal(response.HeaderNumber("Content-Length"));
     return true;
   }
   // Some servers ignore `If-Range`, or send another range than was asked for.
   const bool changed = !validator.empty() && validator != part.Validator();
-  if (changed || response.NumberIn("Content-Range", " ") != part.Size()) {
+  if (changed || response.HeaderNumber("Content-Range", " ") != part.Size()) {
     part.StartOver();
     return false;
   }
-  SetTotal(response.NumberIn("Content-Range", "/"));
+  SetTotal(response.HeaderNumber("Content-Range", "/"));
   return true;
 }
 

@@ -63,7 +63,9 @@ bool IsOnThisMachine(const std::string& address) {
   return strcasecmp(host.c_str(), "localhost") == 0 || host == "[::1]";
 }
 
-std::optional<std::string> Resolve(const std::string& base, const std::string& reference) {
+namespace {
+
+std::optional<std::string> Join(const std::string& base, const std::string& reference) {
   Url url(base);
   if (!url.valid || reference.empty()) return std::nullopt;
   if (!url.Set(CURLUPART_URL, Escape(reference, "|").c_str())) return std::nullopt;
@@ -71,6 +73,16 @@ std::optional<std::string> Resolve(const std::string& base, const std::string& r
   std::string resolved = url.Get(CURLUPART_URL);
   if (IsWeb(resolved) || (!IsWeb(base) && StartsWith(resolved, "file:"))) return resolved;
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> Resolve(const std::string& base, const std::string& reference) {
+  const auto joined = Join(base, reference);
+  // The library joins some references, such as "file:+//x" or "/" in a file's folder, into
+  // addresses that it reads otherwise the next time, which would spoil a download's record.
+  if (joined && Join(base, *joined) != joined) return std::nullopt;
+  return joined;
 }
 
 std::string WithParameter(const std::string& address, std::string_view name,

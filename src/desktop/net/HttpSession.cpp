@@ -126,12 +126,7 @@ class Transfer {
 
   static std::size_t OnHeader(char* bytes, std::size_t, std::size_t count, Transfer* self) {
     self->lastHeard = Clock::now();
-    const std::string_view line(bytes, count);
-    if (line.starts_with("HTTP/")) {
-      self->response.headers.clear();  // Those of a redirect.
-    } else if (const auto colon = line.find(':'); colon != line.npos) {
-      self->response.headers[ToLower(line.substr(0, colon))] = Trim(line.substr(colon + 1));
-    }
+    self->response.AddHeaderLine({bytes, count});
     return count;
   }
 

@@ -83,6 +83,15 @@ TEST(JsonFramerTest, CutsTheSameWhereverReadsEnd) {
   }
 }
 
+TEST(HeartbeatAnswerTest, TheProgressIsAFraction) {
+  for (const auto& [given, taken] :
+       {std::pair{"0.5", 0.5f}, {"1.25", 1}, {"-3", 0}, {"1e300", 1}}) {
+    const auto answer = IPCMessaging::IPC_HeartbeatResponse::Parse(fmt::format(
+        R"({{"command": "HB", "currentdownload": {{"id": 4, "progress": {}}}}})", given));
+    EXPECT_EQ(answer.downloading->progress, taken) << given;
+  }
+}
+
 TEST_F(BackgroundDownloaderTest, SendsInOrderAndKeepsTheLastAnswer) {
   client->SubscribeToDownloadCompletedEvent(this, [this](int id) { completed.push_back(id); });
   Answer(R"("downloaded": [3], "queued": null)");

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "platform/engine/io/JsonFields.h"
 
 namespace tolm::IPCMessaging {
@@ -40,7 +42,8 @@ IPC_HeartbeatResponse IPC_HeartbeatResponse::Parse(std::string_view text) {
     double progress = 0;
     current->Read("id", id);
     current->Read("progress", progress);
-    response.SetToDownloading(id, static_cast<float>(progress));
+    // A fraction, whatever the downloader says: more would overfill the progress ring.
+    response.SetToDownloading(id, static_cast<float>(std::clamp(progress, 0.0, 1.0)));
   }
   fields.Read("queued", response.queuedToDownload);
   fields.Read("downloaded", response.downloaded);

@@ -106,9 +106,9 @@ bool WebBytes::Request(const std::stop_token& stop) {
 
 std::optional<std::int64_t> WebBytes::Accept(const HttpResponse& response) {
   const bool isPart = response.status == 206;
-  const auto start = isPart ? response.NumberIn("Content-Range", "bytes ") : 0;
-  const auto total =
-      isPart ? response.NumberIn("Content-Range", "/") : response.NumberIn("Content-Length");
+  const auto start = isPart ? response.HeaderNumber("Content-Range", "bytes ") : 0;
+  const auto total = isPart ? response.HeaderNumber("Content-Range", "/")
+                            : response.HeaderNumber("Content-Length");
   if (!start || *start > WindowEnd()) {
     failure = "the server sent another part than was asked for";
   } else if (size && total && size != total) {

@@ -3,6 +3,7 @@
 #include <utf8proc.h>
 
 #include <charconv>
+#include <cmath>
 
 namespace tolm {
 namespace {
@@ -114,6 +115,9 @@ std::string FromUtf16(std::u16string_view units) {
 }
 
 std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(text); }
-std::optional<float> ParseFloat(std::string_view text) { return ParseNumber<float>(text); }
+std::optional<float> ParseFloat(std::string_view text) {
+  const auto number = ParseNumber<float>(text);
+  return number && std::isfinite(*number) ? number : std::nullopt;
+}
 
 }  // namespace tolm

@@ -36,6 +36,7 @@ std::string FromUtf16(std::u16string_view units);
 
 /// A decimal number with an optional sign and white space around it; empty for anything else.
 std::optional<int> ParseInt(std::string_view text);
+/// The same; "nan" and "inf" are refused too, since they would poison whatever they reach.
 std::optional<float> ParseFloat(std::string_view text);
 
 /// "True" or "False", as logs and analytics spell them.

@@ -31,9 +31,13 @@ struct HttpResponse {
   bool Failed() const { return !error.empty(); }
   /// `name` in any case.
   std::optional<std::string> Header(const std::string& name) const;
-  /// The number that follows the first `mark` in the header, or that starts it; empty when there
-  /// is none, or when it is negative.
-  std::optional<std::int64_t> NumberIn(const std::string& name, std::string_view mark = "") const;
+  /// The number in a header that follows the first `mark`, or that starts it; empty when there is
+  /// none, or it is negative.
+  std::optional<std::int64_t> HeaderNumber(const std::string& name,
+                                           std::string_view mark = "") const;
+  /// Takes a line of the answer's head as it came. A status line starts a new head: that of the
+  /// answer after a redirect.
+  void AddHeaderLine(std::string_view line);
 };
 
 /// Whether a server has read the request and will never grant it, so that asking again is of no

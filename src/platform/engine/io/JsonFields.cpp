@@ -38,7 +38,12 @@ bool IsTooDeep(std::string_view text) {
 
 json ParseJson(std::string_view text) {
   if (IsTooDeep(text)) throw std::runtime_error("the JSON is nested too deeply");
-  return json::parse(text);
+  try {
+    return json::parse(text);
+  } catch (const json::out_of_range&) {
+    // The library's own message for this names no place and no remedy.
+    throw std::runtime_error("the JSON holds a number too large for a double, such as 1e400");
+  }
 }
 
 JsonFields::JsonFields(const json& object) : object(&object) {

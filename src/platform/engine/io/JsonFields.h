@@ -9,8 +9,8 @@
 
 namespace tolm {
 
-/// Parses JSON from outside. Throws when it is malformed, or nested so deeply that walking it
-/// could overflow the stack.
+/// Parses JSON from outside. Throws when it is malformed, holds a number out of range, or is nested
+/// so deeply that walking it could overflow the stack.
 nlohmann::json ParseJson(std::string_view text);
 
 /// Reads the values of a JSON object into fields.
