@@ -1,5 +1,7 @@
 #include "platform/engine/io/Files.h"
 #include "shell/headset/CameraRenderModeBase.h"
+#include "shell/helpers/Global.h"
+#include "shell/helpers/MultiStateHandler.h"
 #include "shell/helpers/Tween.h"
 #include "shell/text/LanguageManager.h"
 #include "support/EngineTest.h"
@@ -52,6 +54,37 @@ TEST_F(HelpersTest, ABrokenTableLeavesNobodyWaiting) {
     EXPECT_EQ(LanguageManager::GetString("A"), "");
   }
   EXPECT_EQ(log.Count("no interface texts"), 4);
+}
+
+TEST_F(HelpersTest, TwoSwitchesKeepAnObjectActiveOnlyWhileBothAreOn) {
+  auto& handler = Build([](SceneObject& object) {
+                    object.Add<MultiStateHandler>().enableState2 = false;
+                  }).Require<MultiStateHandler>();
+  RunFrames();
+  EXPECT_FALSE(handler.Owner().ActiveSelf());
+  handler.OnEvent2Enable(true);
+  EXPECT_TRUE(handler.Owner().ActiveSelf());
+  handler.OnEvent1Enable(false);
+  EXPECT_FALSE(handler.Owner().ActiveSelf());
+
+  // A handler that the scene binds takes the result in place of the object; later ones do not.
+  std::vector<bool> bound;
+  handler.SetActiveEvent.Subscribe(this, [](bool) {});
+  handler.OnEvent1Enable(true);
+  EXPECT_TRUE(handler.Owner().ActiveSelf());
+  handler.SetActiveEvent.Bind(this, [&](bool active) { bound.push_back(active); });
+  handler.OnEvent2Enable(false);
+  handler.Evaluate();
+  EXPECT_THAT(bound, ElementsAre(false, false));
+  EXPECT_TRUE(handler.Owner().ActiveSelf());
+}
+
+TEST_F(HelpersTest, TheSmootherStepStartsAndEndsFlat) {
+  EXPECT_EQ(Global::smootherStep(0), 0);
+  EXPECT_EQ(Global::smootherStep(0.5f), 0.5f);
+  EXPECT_EQ(Global::smootherStep(1), 1);
+  EXPECT_NEAR(Global::smootherStep(0.01f), 0, 1e-5f);
+  EXPECT_EQ(Global::smootherStep(2), 32) << "it is not clamped";
 }
 
 TEST_F(HelpersTest, ATweenEasesToItsExactEndAndSilencesARunThatOverlaps) {
