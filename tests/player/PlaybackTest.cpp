@@ -25,9 +25,12 @@ class ScriptedPlayers : public MediaPlayerFactory {
   int position = 0;
   std::int64_t duration = 0;
   bool playing = false;
+  /// When set, no player can be made.
+  std::string failure;
 
   std::unique_ptr<MediaPlayer> create(const std::string& playerType,
                                       const std::string& audioType) override {
+    if (!failure.empty()) throw std::runtime_error(failure);
     calls.push_back(fmt::format("create {} {}", playerType, audioType));
     return std::make_unique<Player>(*this);
   }
@@ -145,6 +148,35 @@ TEST_F(PlaybackTest, APlayAskedForWhileBufferingWaitsForTheNextReadyState) {
   EXPECT_FALSE(Overlay().bufferingCanvas->Enabled());
   TellState("true,0");
   EXPECT_EQ(players.Count("start"), 2) << "only one ready state carries the play out";
+}
+
+TEST_F(PlaybackTest, APlayerThatCannotBeMadeIsReportedAndNothingPlays) {
+  players.failure = "no decoder";
+  Watch(1);
+  RunFrames();
+  EXPECT_THAT(Reported("appError", "error"), ElementsAre("videoPlayback"));
+  EXPECT_THAT(Reported("appError", "detail"),
+              ElementsAre("Failed to start JuxPlayer with message no decoder"));
+  EXPECT_THAT(players.calls, IsEmpty());
+}
+
+TEST_F(PlaybackTest, ErrorsThatTheSceneRaisesShowTheirDialogAndTheVideoOneLeaves) {
+  Watch(1);
+  AndroidVideoPlayer& player = *AndroidVideoPlayer::instance;
+  player.OnVideoBuffering();
+  EXPECT_TRUE(Overlay().bufferingCanvas->Enabled());
+  player.OnVideoBufferingCompleted();
+  EXPECT_FALSE(Overlay().bufferingCanvas->Enabled());
+
+  AndroidVideoPlayer::onError(std::runtime_error("surface lost"));
+  EXPECT_EQ(ErrorSystem::activeErrorType, ErrorType::InternalError);
+  EXPECT_EQ(log.Count("surface lost"), 1);
+  ErrorSystem::HideErrorGUI();
+  RunSeconds(1);
+
+  player.OnVideoError({}, {}, ErrorType::VideoPlayerError);
+  EXPECT_EQ(ErrorSystem::activeErrorType, ErrorType::VideoPlayerError);
+  ASSERT_TRUE(RunUntilState(HOME));
 }
 
 TEST_F(PlaybackTest, TheStartedStateShowsTheFilmAndMalformedStatesAreDropped) {
