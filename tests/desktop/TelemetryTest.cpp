@@ -2,6 +2,7 @@
 
 #include "desktop/net/CurlHttpClient.h"
 #include "desktop/telemetry/BugsnagEncoder.h"
+#include "desktop/telemetry/DesktopConsent.h"
 #include "desktop/telemetry/Outbox.h"
 #include "support/EngineTest.h"
 #include "support/FileServer.h"
@@ -73,6 +74,29 @@ TEST_F(TelemetryTest, ACaughtFaultIsReportedOnceInItsQuietPeriodWithTheStepsBefo
               ElementsAre(R"(unhandledException Thrower of "tile": no film 9 after opened Reef)",
                           R"(unhandledException Thrower of "sky": no picture after opened Reef)",
                           "handledException : kept after opened Reef"));
+}
+
+TEST(Whereabouts, OnlyWhatIsKnownToBeOutsideEuropeSparesTheQuestion) {
+  struct Case {
+    Whereabouts where;
+    bool mayBeInEurope;
+  };
+  const Case cases[] = {
+      {{"", "en_US.UTF-8", "America/New_York"}, false},
+      {{"", "en_US.UTF-8", "/usr/share/zoneinfo/Asia/Tokyo"}, false},
+      {{"", "fr_FR.UTF-8", "America/New_York"}, true},
+      {{"", "de_CH", "Asia/Tokyo"}, true},
+      {{"", "en_US.UTF-8", "Europe/Lisbon"}, true},
+      {{"", "en_US.UTF-8", "/usr/share/zoneinfo/America/Martinique"}, true},
+      {{"", "en_US.UTF-8", "UTC"}, true},
+      {{"", "C.UTF-8", "Asia/Tokyo"}, true},
+      {{"US", "fr_FR.UTF-8", "Europe/Paris"}, false},
+      {{"no", "en_US.UTF-8", "America/New_York"}, true},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(test.where.MayBeInEurope(), test.mayBeInEurope)
+        << test.where.country << " " << test.where.locale << " " << test.where.timeZone;
+  }
 }
 
 }  // namespace
