@@ -1,9 +1,11 @@
 #include "platform/engine/io/Files.h"
+#include "platform/ui/text/Text.h"
 #include "shell/headset/CameraRenderModeBase.h"
 #include "shell/helpers/Global.h"
 #include "shell/helpers/MultiStateHandler.h"
 #include "shell/helpers/Tween.h"
 #include "shell/text/LanguageManager.h"
+#include "shell/text/LocalizedText.h"
 #include "support/EngineTest.h"
 
 namespace tolm {
@@ -54,6 +56,23 @@ TEST_F(HelpersTest, ABrokenTableLeavesNobodyWaiting) {
     EXPECT_EQ(LanguageManager::GetString("A"), "");
   }
   EXPECT_EQ(log.Count("no interface texts"), 4);
+}
+
+TEST_F(HelpersTest, OneLabelWaitsForTheTableAndTheOtherTakesWhatThereIs) {
+  Text& waiting = Build([](SceneObject& object) {
+                    object.Add<Text>().SetText("placeholder");
+                    object.Add<LocalizedText>("PLAY");
+                  }).Require<Text>();
+  Text& hasty = *Build([](SceneObject& object) {
+                   object.AddChild("label").Add<Text>().SetText("placeholder");
+                   object.Add<LanguageTextManager>("PLAY");
+                 }).GetInChildren<Text>();
+  RunFrames(3);
+  EXPECT_EQ(waiting.GetText(), "placeholder");
+  EXPECT_EQ(hasty.GetText(), "");
+  LoadTable(R"({"PLAY": {"DEFAULT": "Play", "FR": "Lire"}})");
+  RunFrames();
+  EXPECT_EQ(waiting.GetText(), "Lire");
 }
 
 TEST_F(HelpersTest, TwoSwitchesKeepAnObjectActiveOnlyWhileBothAreOn) {
