@@ -4,6 +4,7 @@
 #include "shell/helpers/Global.h"
 #include "shell/helpers/MultiStateHandler.h"
 #include "shell/helpers/Tween.h"
+#include "shell/legacy/MessagingUI.h"
 #include "shell/text/LanguageManager.h"
 #include "shell/text/LocalizedText.h"
 #include "support/EngineTest.h"
@@ -58,7 +59,7 @@ TEST_F(HelpersTest, ABrokenTableLeavesNobodyWaiting) {
   EXPECT_EQ(log.Count("no interface texts"), 4);
 }
 
-TEST_F(HelpersTest, OneLabelWaitsForTheTableAndTheOtherTakesWhatThereIs) {
+TEST_F(HelpersTest, LabelsTakeTheirTextsOnceTheTableIsThereUnlessTheyCannotWait) {
   Text& waiting = Build([](SceneObject& object) {
                     object.Add<Text>().SetText("placeholder");
                     object.Add<LocalizedText>("PLAY");
@@ -67,12 +68,21 @@ TEST_F(HelpersTest, OneLabelWaitsForTheTableAndTheOtherTakesWhatThereIs) {
                    object.AddChild("label").Add<Text>().SetText("placeholder");
                    object.Add<LanguageTextManager>("PLAY");
                  }).GetInChildren<Text>();
+  // A message shows on both of its labels, and its key is the name of its kind.
+  const auto& message = Build([](SceneObject& object) {
+                          auto& part = object.Add<MessagingUIText>();
+                          part.MessageKey = LanguageManager::Key::LOST_CONNECTION;
+                          part.text2D = object.AddChild("flat").Add<Text>();
+                          part.text3D = object.AddChild("deep").Add<Text>();
+                        }).Require<MessagingUIText>();
   RunFrames(3);
   EXPECT_EQ(waiting.GetText(), "placeholder");
   EXPECT_EQ(hasty.GetText(), "");
-  LoadTable(R"({"PLAY": {"DEFAULT": "Play", "FR": "Lire"}})");
+  LoadTable(R"({"PLAY": {"DEFAULT": "Play", "FR": "Lire"}, "LOST_CONNECTION": {"FR": "Perdu"}})");
   RunFrames();
   EXPECT_EQ(waiting.GetText(), "Lire");
+  EXPECT_EQ(message.text2D->GetText(), "Perdu");
+  EXPECT_EQ(message.text3D->GetText(), "Perdu");
 }
 
 TEST_F(HelpersTest, TwoSwitchesKeepAnObjectActiveOnlyWhileBothAreOn) {
