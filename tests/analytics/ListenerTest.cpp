@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "analytics/consent/CreskEventListener.h"
+#include "analytics/settings/CreskSettings.h"
 #include "catalogue/downloads/DownloaderGlobals.h"
 #include "support/AppTest.h"
 #include "support/BusRecorder.h"
@@ -31,6 +33,32 @@ class ListenerTest : public AppTest {
 
   BusRecorder bus;
 };
+
+/// Its check for Europe fails; whether analytics may run regardless is the test's to say.
+class FailingConsentCheck : public NoConsentNeeded {
+ public:
+  explicit FailingConsentCheck(bool safe) : safe(safe) {}
+  bool safeToUseAnalyticsIfError() override { return safe; }
+  void checkForEU(bool, std::shared_ptr<GDPRResultsListener>) override {
+    throw std::runtime_error("no answer from the consent service");
+  }
+
+ private:
+  const bool safe;
+};
+
+class FailedCheckTest : public ListenerTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(FailedCheckTest, AsksNobodyAndRunsAnalyticsOnlyWhereThatIsSafe) {
+  const bool safe = GetParam();
+  Provide<ConsentPlugin, FailingConsentCheck>(safe);
+  StartAtHome();
+  EXPECT_FALSE(CreskEventListener::waitForUserConsent);
+  EXPECT_EQ(CreskSettings::DisableAll(), !safe);
+  EXPECT_EQ(log.Count("no answer from the consent service"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(SafeOrNot, FailedCheckTest, testing::Bool());
 
 TEST_F(ListenerTest, EachNewStateIsReportedOnceAsAScreen) {
   StartAtHome();

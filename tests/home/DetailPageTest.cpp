@@ -1,4 +1,5 @@
 #include "home/HomeTest.h"
+#include "player/VideoPlayerController.h"
 
 namespace tolm {
 namespace {
@@ -64,6 +65,37 @@ TEST_F(DetailPageTest, AStreamBeingPreparedCanBeCancelledAndThenLaunchesNothing)
   downloads.Complete(1);
   RunSeconds(1.5);
   EXPECT_EQ(CurrentState(), State::CONTENT_DETAIL);
+}
+
+TEST_F(DetailPageTest, AWaitForSoundLaunchesWhenItArrivesAndCancelsTheDownloadWhenCalledOff) {
+  downloads.lackingSound = {1, 2};
+  HomeSceneController& home = *HomeSceneController::instance;
+  home.Start(home.LaunchVideoPlayerAfterStreamingDownload(2, CanvasBasedGrid::kNoCategory));
+  downloads.Add(2);
+  RunSeconds(2);
+  home.CancelStreamingWaiting();
+  RunSeconds(1.5);
+  EXPECT_THAT(downloads.queue, Not(Contains(2)));
+  EXPECT_EQ(CurrentState(), State::HOME);
+
+  // No film but a category means the category's first.
+  home.Start(home.LaunchVideoPlayerAfterStreamingDownload(CanvasBasedGrid::kNoFilm, 1));
+  EXPECT_THAT(catalogue.content.prepared, Contains(1));
+  RunSeconds(2);
+  EXPECT_EQ(CurrentState(), State::HOME);
+  downloads.lackingSound.clear();
+  ASSERT_TRUE(RunUntilState(State::VIDEO_PLAYBACK));
+  EXPECT_EQ(VideoPlayerController::contentId, 1);
+}
+
+TEST_F(DetailPageTest, TheMenuButtonClosesAnOpenPage) {
+  OpenPage(2);
+  ASSERT_EQ(CanvasBasedGrid::gridState, GridState::Panel);
+  HomeSceneController& home = *HomeSceneController::instance;
+  home.Start(home.HandleMenuButton());
+  RunSeconds(1);
+  EXPECT_EQ(CanvasBasedGrid::gridState, GridState::Grid);
+  EXPECT_EQ(CurrentState(), State::HOME);
 }
 
 TEST_F(DetailPageTest, DeletingAFilmThatCanStreamKeepsItsPageOpenOnline) {

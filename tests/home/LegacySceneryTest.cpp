@@ -1,6 +1,7 @@
 #include "home/legacy/Followers.h"
 #include "home/legacy/MusicCrossfade.h"
 #include "home/legacy/SimpleTile.h"
+#include "platform/engine/graphics/Camera.h"
 #include "platform/engine/graphics/MeshRenderer.h"
 #include "support/EngineTest.h"
 
@@ -58,6 +59,54 @@ TEST_F(LegacySceneryTest, AMeshFadesWithItsDistanceWithoutTouchingTheSharedMater
   RunFrames();
   EXPECT_FLOAT_EQ(fader.Owner().Require<MeshRenderer>().material->GetColor("_Color").a, 0.25f);
   EXPECT_EQ(shared->GetColor("_Color").a, 1);
+}
+
+TEST_F(LegacySceneryTest, SpinnersTurnAtTheirOwnPaceAndAskew) {
+  const auto& spinner = Make<RotateConstantly>();
+  RunSeconds(1);
+  // Whatever the frame rate, 140 degrees a second the other way.
+  EXPECT_NEAR(spinner.GetTransform().LocalEulerAngles().z, 220, 1);
+
+  const auto& askew = Make<RandomizeRot>([](RandomizeRot& part) {
+    part.GetTransform().SetPosition({0, 0, 5});
+  });
+  RunFrames();
+  // It faces the origin, turned by a whole number of degrees below 45 about its own axes.
+  SceneObject& reference = SceneObject::Create("reference");
+  reference.transform.SetPosition({0, 0, 5});
+  const auto turnedBy = [&](int angle) {
+    reference.transform.LookAt({});
+    reference.transform.Rotate(Vector3(angle));
+    return Near(reference.transform.Forward(), askew.GetTransform().Forward()) &&
+           Near(reference.transform.Up(), askew.GetTransform().Up());
+  };
+  int angles = 0;
+  for (int angle = 0; angle < 45; ++angle) angles += turnedBy(angle);
+  EXPECT_EQ(angles, 1);
+}
+
+TEST_F(LegacySceneryTest, APanelAppearsBeforeTheFirstCameraAndALogoUnderItsObject) {
+  const auto& alone = Make<PlaceInFrontOfCameraOnAwake>();
+  EXPECT_TRUE(Near(alone.GetTransform().Position(), {}));
+
+  SceneObject& eye = SceneObject::Create("eye");
+  eye.Add<Camera>();
+  eye.transform.SetPosition({1, 1.5f, 0});
+  eye.transform.SetRotation(Euler(30, 90, 0));
+  const auto& panel = Make<PlaceInFrontOfCameraOnAwake>([](auto& part) { part.distance = 2; });
+  EXPECT_TRUE(Near(panel.GetTransform().Position(), {3, 1.5f, 0}));
+  EXPECT_TRUE(Near(panel.GetTransform().Forward(), {1, 0, 0}));
+
+  const auto& swapper = Make<LogoSwapper>([](LogoSwapper& part) {
+    part.GetTransform().SetPosition({0, 4, 0});
+    part.StandardLogo = [](SceneObject& logo) { logo.name = "logo"; };
+  });
+  RunFrames();
+  ASSERT_EQ(swapper.Owner().Children().size(), 1u);
+  const SceneObject& logo = *swapper.Owner().Children().front();
+  EXPECT_EQ(logo.name, "logo");
+  // The copy keeps its own place in the world rather than moving with its new parent.
+  EXPECT_TRUE(Near(logo.transform.Position(), {}));
 }
 
 TEST_F(LegacySceneryTest, ASimpleTileFindsItsHiddenRingAndTellsItsPlace) {

@@ -7,6 +7,7 @@
 
 #include "player/legacy/console/ConsoleLibrary.h"
 #include "player/legacy/console/PS4TolmVideo.h"
+#include "shell/dialogs/ErrorSystem.h"
 #include "support/LogCapture.h"
 
 namespace tolm {
@@ -82,6 +83,7 @@ TEST_F(ConsoleBridge, AnswersAndFramesComeBack) {
   for (const int answer : {0, 2, 3, 256}) {
     Answer(answer);
     EXPECT_EQ(Video::ConnectionUp(), answer == 3);
+    EXPECT_EQ(ErrorSystem::Connected(), answer == 3);
     EXPECT_EQ(Video::Update(frame), answer != 0);
     EXPECT_THAT((std::array{Video::GetDuration(), Video::GetTime(), Video::pollBandwidthTest()}),
                 testing::Each(answer));

@@ -1,8 +1,10 @@
 #include "home/grid/CanvasBasedGrid.h"
+#include "platform/engine/scene/Scenes.h"
 #include "player/AndroidVideoPlayer.h"
 #include "player/VideoSceneController.h"
 #include "player/bridge/JuxPlayer.h"
 #include "player/overlay/CanvasBasedVideoPlaybackUI.h"
+#include "player/overlay/ScrollBarSelectHandler.h"
 #include "shell/dialogs/ErrorSystem.h"
 #include "shell/flow/TransitionController.h"
 #include "shell/helpers/Global.h"
@@ -25,9 +27,12 @@ class ScriptedPlayers : public MediaPlayerFactory {
   int position = 0;
   std::int64_t duration = 0;
   bool playing = false;
+  /// When set, no player can be made.
+  std::string failure;
 
   std::unique_ptr<MediaPlayer> create(const std::string& playerType,
                                       const std::string& audioType) override {
+    if (!failure.empty()) throw std::runtime_error(failure);
     calls.push_back(fmt::format("create {} {}", playerType, audioType));
     return std::make_unique<Player>(*this);
   }
@@ -147,6 +152,35 @@ TEST_F(PlaybackTest, APlayAskedForWhileBufferingWaitsForTheNextReadyState) {
   EXPECT_EQ(players.Count("start"), 2) << "only one ready state carries the play out";
 }
 
+TEST_F(PlaybackTest, APlayerThatCannotBeMadeIsReportedAndNothingPlays) {
+  players.failure = "no decoder";
+  Watch(1);
+  RunFrames();
+  EXPECT_THAT(Reported("appError", "error"), ElementsAre("videoPlayback"));
+  EXPECT_THAT(Reported("appError", "detail"),
+              ElementsAre("Failed to start JuxPlayer with message no decoder"));
+  EXPECT_THAT(players.calls, IsEmpty());
+}
+
+TEST_F(PlaybackTest, ErrorsThatTheSceneRaisesShowTheirDialogAndTheVideoOneLeaves) {
+  Watch(1);
+  AndroidVideoPlayer& player = *AndroidVideoPlayer::instance;
+  player.OnVideoBuffering();
+  EXPECT_TRUE(Overlay().bufferingCanvas->Enabled());
+  player.OnVideoBufferingCompleted();
+  EXPECT_FALSE(Overlay().bufferingCanvas->Enabled());
+
+  AndroidVideoPlayer::onError(std::runtime_error("surface lost"));
+  EXPECT_EQ(ErrorSystem::activeErrorType, ErrorType::InternalError);
+  EXPECT_EQ(log.Count("surface lost"), 1);
+  ErrorSystem::HideErrorGUI();
+  RunSeconds(1);
+
+  player.OnVideoError({}, {}, ErrorType::VideoPlayerError);
+  EXPECT_EQ(ErrorSystem::activeErrorType, ErrorType::VideoPlayerError);
+  ASSERT_TRUE(RunUntilState(HOME));
+}
+
 TEST_F(PlaybackTest, TheStartedStateShowsTheFilmAndMalformedStatesAreDropped) {
   Watch(1);
   const auto exposure = [] { return Sky::Get()->GetFloat("_Exposure"); };
@@ -195,6 +229,33 @@ TEST_F(PlaybackTest, BackJustAfterAResumeIsTakenForASlip) {
   Overlay().OnBackPressed();
   EXPECT_EQ(players.Count("pause"), pauses + 1);
   EXPECT_TRUE(RunUntil([] { return CurrentState() == CONTENT_DETAIL; }));
+}
+
+TEST_F(PlaybackTest, ADragAlongTheSeekBarsMarginSeeksAndHoldsThePlayButtonStill) {
+  players.duration = 100000;
+  Watch(1);
+  TellState("true,2");
+  Overlay().OnRequestShowPausedUI();
+  ASSERT_TRUE(RunUntil([] { return Overlay().pausedState == Paused; }));
+  // Along the margin's upper edge, clear of the bar itself.
+  const auto corners = RectTransform::Of(*Scenes::FindObject("margin")).WorldCorners();
+  const auto along = [&](float x) {
+    return glm::mix(glm::mix(corners[0], corners[1], 0.9f), glm::mix(corners[3], corners[2], 0.9f),
+                    x);
+  };
+  const auto& seek = Scenes::FindObject("seek")->Require<ScrollBarSelectHandler>();
+
+  PointAt(along(0.2f));
+  Input::Next().buttons.insert(ControllerButton::Click);
+  RunFrames();
+  for (float x = 0.25f; x < 0.8f; x += 0.05f) PointAt(along(x));
+  EXPECT_TRUE(seek.isDragging && seek.playButton->blockSelections);
+  Input::Next().buttons.erase(ControllerButton::Click);
+  RunFrames();
+  EXPECT_FALSE(seek.isDragging || seek.playButton->blockSelections);
+  // The film follows once the hand has rested for a moment.
+  RunSeconds(0.5);
+  EXPECT_NEAR(players.position, 80000, 8000);
 }
 
 TEST_F(PlaybackTest, AStreamedFilmThatChangesSizeIsReportedOnceForEachSize) {

@@ -183,6 +183,20 @@ TEST_F(ControllerTrackerTest, WithoutItsControllerItStopsButStillHidesTheCrossha
   EXPECT_FALSE(object.FindChild("crosshair")->ActiveSelf());
 }
 
+TEST_F(ControllerTrackerTest, AResetPutsTheControllerBackInTheHand) {
+  SceneObject& hand = Build([](SceneObject& root) {
+    auto& tracker = root.Add<ControllerTracker>();
+    tracker.controller = root.AddChild("controller");
+    tracker.controller->transform.SetLocalPosition({0.2f, -0.1f, 0.3f});
+    tracker.controller->transform.SetLocalRotation(Euler(10, 20, 30));
+  });
+  hand.transform.SetPosition({0, 1, 0});
+  hand.Require<ControllerTracker>().ResetControllerTracking();
+  const Transform& controller = hand.FindChild("controller")->transform;
+  EXPECT_EQ(controller.Position(), Vector3(0, 1, 0));
+  EXPECT_EQ(controller.LocalRotation(), Quaternion());
+}
+
 class CursorHandler : public AntiMovementHandler {
  public:
   std::map<std::string, bool> cursors;
@@ -226,6 +240,32 @@ TEST_F(IdleControllerTest, OnlyARealTurnWakesAController) {
   EXPECT_TRUE(handler->cursors["left"]);
   EXPECT_TRUE(ModelShows("left"));
   EXPECT_FALSE(ModelShows("right"));
+}
+
+TEST_F(IdleControllerTest, EveryModelShowsOrHidesAtOnce) {
+  handler->SetVisibilityOfAllMeshes(true);
+  EXPECT_TRUE(ModelShows("left") && ModelShows("right"));
+  handler->SetVisibilityOfAllMeshes(false);
+  EXPECT_FALSE(ModelShows("left") || ModelShows("right"));
+  EXPECT_THAT(handler->cursors, IsEmpty());
+}
+
+using BaseHandlerTest = EngineTest;
+
+TEST_F(BaseHandlerTest, AHandlerWithoutCursorsSaysSoWhenAControllerWakes) {
+  SceneObject& root = Build([](SceneObject& root) {
+    auto& monitor = root.Add<AntiMovementMonitorDisablerController>();
+    auto& handler = root.Add<AntiMovementHandler>();
+    SceneObject& controller = root.AddChild("controller");
+    controller.AddChild("model").SetActive(false);
+    monitor.trackedObjects.push_back({.obj = controller});
+    handler.controllerObjectsToDisable.emplace_back(controller);
+  });
+  RunSeconds(1);
+  EXPECT_EQ(log.Count("calling the base"), 0);
+  root.FindChild("controller")->transform.Rotate({0, 1, 0});
+  RunFrames();
+  EXPECT_EQ(log.Count("calling the base"), 1);
 }
 
 TEST_F(IdleControllerTest, CursorsGoFirstThenEveryModelButTheLast) {

@@ -4,9 +4,12 @@
 #include "platform/engine/scene/Scenes.h"
 #include "platform/ui/text/Text.h"
 #include "shell/headset/CameraRenderMode.h"
+#include "shell/headset/CameraRenderModeBase.h"
+#include "shell/helpers/Global.h"
 #include "shell/helpers/LogUtil.h"
 #include "shell/helpers/MultiStateHandler.h"
 #include "shell/helpers/Tween.h"
+#include "shell/legacy/MessagingUI.h"
 #include "shell/text/LanguageManager.h"
 #include "shell/text/LocalizedText.h"
 #include "support/EngineTest.h"
@@ -82,6 +85,63 @@ TEST_F(HelpersTest, OnlyTheLabelsThatWaitForTheTableGetItsTexts) {
   EXPECT_EQ(waits.GetText(), "a");
   EXPECT_EQ(keyless.GetText(), "kept");
   EXPECT_EQ(early.GetText(), "") << "it looked before the table was read";
+}
+
+TEST_F(HelpersTest, LabelsTakeTheirTextsOnceTheTableIsThereUnlessTheyCannotWait) {
+  Text& waiting = Build([](SceneObject& object) {
+                    object.Add<Text>().SetText("placeholder");
+                    object.Add<LocalizedText>("PLAY");
+                  }).Require<Text>();
+  Text& hasty = *Build([](SceneObject& object) {
+                   object.AddChild("label").Add<Text>().SetText("placeholder");
+                   object.Add<LanguageTextManager>("PLAY");
+                 }).GetInChildren<Text>();
+  // A message shows on both of its labels, and its key is the name of its kind.
+  const auto& message = Build([](SceneObject& object) {
+                          auto& part = object.Add<MessagingUIText>();
+                          part.MessageKey = LanguageManager::Key::LOST_CONNECTION;
+                          part.text2D = object.AddChild("flat").Add<Text>();
+                          part.text3D = object.AddChild("deep").Add<Text>();
+                        }).Require<MessagingUIText>();
+  RunFrames(3);
+  EXPECT_EQ(waiting.GetText(), "placeholder");
+  EXPECT_EQ(hasty.GetText(), "");
+  LoadTable(R"({"PLAY": {"DEFAULT": "Play", "FR": "Lire"}, "LOST_CONNECTION": {"FR": "Perdu"}})");
+  RunFrames();
+  EXPECT_EQ(waiting.GetText(), "Lire");
+  EXPECT_EQ(message.text2D->GetText(), "Perdu");
+  EXPECT_EQ(message.text3D->GetText(), "Perdu");
+}
+
+TEST_F(HelpersTest, TwoSwitchesKeepAnObjectActiveOnlyWhileBothAreOn) {
+  auto& handler = Build([](SceneObject& object) {
+                    object.Add<MultiStateHandler>().enableState2 = false;
+                  }).Require<MultiStateHandler>();
+  RunFrames();
+  EXPECT_FALSE(handler.Owner().ActiveSelf());
+  handler.OnEvent2Enable(true);
+  EXPECT_TRUE(handler.Owner().ActiveSelf());
+  handler.OnEvent1Enable(false);
+  EXPECT_FALSE(handler.Owner().ActiveSelf());
+
+  // A handler that the scene binds takes the result in place of the object; later ones do not.
+  std::vector<bool> bound;
+  handler.SetActiveEvent.Subscribe(this, [](bool) {});
+  handler.OnEvent1Enable(true);
+  EXPECT_TRUE(handler.Owner().ActiveSelf());
+  handler.SetActiveEvent.Bind(this, [&](bool active) { bound.push_back(active); });
+  handler.OnEvent2Enable(false);
+  handler.Evaluate();
+  EXPECT_THAT(bound, ElementsAre(false, false));
+  EXPECT_TRUE(handler.Owner().ActiveSelf());
+}
+
+TEST_F(HelpersTest, TheSmootherStepStartsAndEndsFlat) {
+  EXPECT_EQ(Global::smootherStep(0), 0);
+  EXPECT_EQ(Global::smootherStep(0.5f), 0.5f);
+  EXPECT_EQ(Global::smootherStep(1), 1);
+  EXPECT_NEAR(Global::smootherStep(0.01f), 0, 1e-5f);
+  EXPECT_EQ(Global::smootherStep(2), 32) << "it is not clamped";
 }
 
 TEST_F(HelpersTest, ATweenEasesToItsExactEndAndSilencesARunThatOverlaps) {

@@ -1,8 +1,10 @@
 #include "scenes/Widgets.h"
 #include "shell/dialogs/ErrorSystem.h"
 #include "shell/input/TolmInput.h"
+#include "shell/text/LanguageManager.h"
 #include "shell/widgets/ButtonMiddleman.h"
 #include "shell/widgets/CanvasBasedButtonHandler.h"
+#include "shell/widgets/CanvasToggleButtonHandler.h"
 #include "shell/widgets/SelectableCustomButton.h"
 #include "shell/widgets/TextRaycastFilter.h"
 #include "support/ScreenTest.h"
@@ -103,6 +105,33 @@ TEST_F(SelectionTest, AToggleRestsInItsOwnColour) {
   toggle.Owner().SetActive(false);
   RunSeconds(0.3);
   EXPECT_EQ(LabelColor(toggle), toggle.colorWhenToggleActive);
+}
+
+TEST_F(SelectionTest, AToggleButtonSaysOnOrOffAndGreysOutWhenItCannotBeUsed) {
+  LanguageManager::lang_dict =
+      LanguageManager::Table{{"ON", {.DEFAULT = "On"}}, {"OFF", {.DEFAULT = "Off"}}};
+  auto& toggle = AddButton<CanvasToggleButtonHandler>();
+  const Text& label = *toggle.txt;
+  EXPECT_EQ(label.GetText(), "On");
+  toggle.toggled = false;
+  RunFrames();
+  EXPECT_EQ(label.GetText(), "Off");
+
+  toggle.toggleOffColor = {1, 0, 0, 1};
+  toggle.toggleNotInteractableColor = {0.5f, 0.5f, 0.5f, 1};
+  toggle.RefreshButtonState();
+  RunSeconds(0.3);
+  EXPECT_EQ(label.color, toggle.toggleOffColor);
+
+  // Greyed out at once, and the pointer no longer changes it.
+  toggle.WifiOnlyNotInteractableColor(false);
+  EXPECT_EQ(label.color, toggle.toggleNotInteractableColor);
+  toggle.interactable = false;
+  toggle.RefreshButtonState();
+  RunSeconds(0.3);
+  EXPECT_EQ(label.color, toggle.toggleNotInteractableColor);
+  toggle.WifiOnlyNotInteractableColor(true);
+  EXPECT_EQ(label.color, toggle.toggleOnColor);
 }
 
 TEST_F(SelectionTest, TheMiddlemanDropsHastyClicks) {

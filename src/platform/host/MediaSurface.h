@@ -20,7 +20,7 @@ class Surface {
 /// Turns what a player draws into a texture; a `Service` for the main thread.
 class MediaSurface {
  public:
-  /// The events of `IssuePluginEvent`, counted from the event base.
+  /// The events of `IssuePluginEvent`, by number.
   enum class EventType {
     Initialize,
     Shutdown,  ///< Lets go of the surface and the picture.
@@ -31,7 +31,6 @@ class MediaSurface {
   virtual ~MediaSurface() = default;
 
   virtual void Init() = 0;
-  virtual void SetEventBase(int eventBase) = 0;
   virtual void IssuePluginEvent(int eventId) = 0;
 
   /// The size to expect. Frames of any other size are shown all the same.

@@ -191,6 +191,100 @@ TEST_F(OlderCacheTest, BuildsRequestsFromItsRecords) {
   EXPECT_FALSE(ContentDownloader::GetLocalAudioPaths(1));
 }
 
+TEST_F(OlderCacheTest, FetchesSoundAndFindsFilmsOnTheCard) {
+  server.Put("/7/streamed.ogg", "streamed");
+  Publish({Film(1), Film(7, fmt::format(R"("cameras": [{{"video": "{0}/7/film.mp4",
+      "video_format": "mono", "audio": ["{0}/7/near.ogg", null, "{0}/7/far.ogg", null],
+      "streaming": {{"audio": [null, "{0}/7/streamed.ogg"]}}}}])",
+                                        server.Url()))});
+  Start();
+  // A missing track keeps its place, so that each path stays with its direction.
+  const auto near = ContentDownloader::GetLocalAudioPaths(7).value();
+  ASSERT_EQ(near.size(), 4u);
+  EXPECT_EQ(
+      near[0],
+      std::filesystem::path(ContentDownloader::GetLocalVideoPath(7)).replace_filename("near.ogg"));
+  EXPECT_EQ(near[1], "");
+  const auto streamed = ContentDownloader::GetStreamingAudioPaths(7).value();
+  ASSERT_EQ(streamed.size(), 2u);
+  EXPECT_EQ(streamed[0], "");
+
+  // A service that was let go of starts again for the next request.
+  ContentDownloader::DisconnectDownloadService();
+  EXPECT_FALSE(ContentDownloader::IsLocalAudioDownloaded(7));
+  ContentDownloader::DownloadAudio(7);
+  ASSERT_TRUE(Await([&] { return ReadFile(streamed[1]) == "streamed"; }));
+  EXPECT_EQ(Gets("/7/film.mp4"), 0);
+
+  Download(1);
+  EXPECT_TRUE(ContentDownloader::IsLocalAudioDownloaded(1));
+  EXPECT_THAT(ContentDownloader::GetJsonPathsForLocalContent(),
+              ElementsAre(ContentDownloader::GetJsonPathForId(1)));
+  const auto outside = folder.Write("outside.txt", "mine");
+  ContentDownloader::deleteFiles({ContentDownloader::GetLocalVideoPath(1), outside.native()});
+  EXPECT_FALSE(exists(std::filesystem::path(ContentDownloader::GetLocalVideoPath(1))));
+  EXPECT_TRUE(exists(outside));
+  ReplaceFile(ContentDownloader::GetConfigFilePath(), "{}");
+  EXPECT_EQ(ContentDownloader::GetConfigFileContents(), "{}");
+
+  // Without a card, the films stay in the app's own folder whatever is asked.
+  ContentDownloader::UseExternalStorage(true);
+  EXPECT_TRUE(ContentDownloader::GetUseExternalStorage());
+  EXPECT_FALSE(ContentDownloader::HasExternalStorage());
+  EXPECT_FALSE(ContentDownloader::HasContentOnExternalStorage());
+  const std::filesystem::path card =
+      Service<DownloadRequestPlugin>::Get().getExternalStorageDirectory();
+  const auto sideloaded = folder.Write(card / "KAVRIN/downloads/12/data.json", "{}");
+  EXPECT_TRUE(ContentDownloader::HasExternalStorage());
+  EXPECT_TRUE(ContentDownloader::HasContentOnExternalStorage());
+  EXPECT_EQ(ContentDownloader::SearchForContentExternally(), sideloaded.parent_path());
+
+  ContentDownloader::SetChildDirPrefix("film-");
+  const std::filesystem::path record = ContentDownloader::GetJsonPathForId(12);
+  EXPECT_EQ(record.parent_path().filename(), "film-12");
+  EXPECT_THAT(record.native(), testing::StartsWith(card.native()));
+  EXPECT_THROW(ContentDownloader::SetChildDirPrefix("../"), std::invalid_argument);
+}
+
+TEST_F(OlderCacheTest, TheLocalQueueTakesInWhatTheServiceReports) {
+  Publish({Film(1), Film(2)});
+  Start();
+  Downloader& queue = Downloader::instance();
+  std::vector<int> completed;
+  Downloader::DownloadCompleteEvent.Subscribe(this, [&](int id) { completed.push_back(id); });
+
+  queue.UpdateCachingSystemAndSetDownload(
+      1, OlderFilm(1, R"("cameras": [{"video": "mine.mp4", "video_format": "mono"}])"));
+  EXPECT_TRUE(queue.GetDownloaded(1));
+  EXPECT_THAT(completed, ElementsAre(1));
+  EXPECT_EQ(Cache::GetVideoDataOnline(1)->local_video, "mine.mp4");
+  EXPECT_TRUE(Cache::GetVideoDataOnline(1)->contentDownloaded);
+
+  TOLM_VIDEODATA downloaded;
+  downloaded.download_video_format = "3D_TB";
+  TOLM_VIDEODATA cached;
+  cached.thumbnail = "http://host/a.PNG";
+  cached.detailImage = "http://host/b.jpg";
+  cached.download_video = "http://host/film.webm";
+  Downloader::UpdateDownloadedVideoData(downloaded, cached);
+  EXPECT_FALSE(downloaded.isRemoteData);
+  EXPECT_EQ(downloaded.local_thumbnail, Downloader::f_icon0 + std::string(".PNG"));
+  EXPECT_EQ(downloaded.local_detailImage, Downloader::f_icon1 + std::string(".jpg"));
+  EXPECT_EQ(downloaded.local_video, Downloader::f_video + std::string(".webm"));
+  EXPECT_EQ(downloaded.local_video_format, "3D_TB");
+
+  queue.SetSideloaded(2);
+  queue.SetSideloaded(2);
+  EXPECT_TRUE(queue.GetSideloaded(2));
+  EXPECT_EQ(std::ranges::count(queue.sideloaded, 2), 1);
+
+  queue.AddItem(DownloadSet(2, "", "", ""));
+  ASSERT_TRUE(Await([&] { return ContentDownloader::IsDownloaded(2); }));
+  queue.OnDownloadFailed(2, "INSUFFICIENT_STORAGE");
+  ASSERT_TRUE(Await([&] { return !dialogs.empty(); }));
+  EXPECT_THAT(dialogs, ElementsAre(Custom));
+}
+
 TEST_F(OlderCacheTest, WithoutANetworkNothingIsAsked) {
   catalogue.network.connected = false;
   Create();
