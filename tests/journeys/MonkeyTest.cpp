@@ -84,6 +84,9 @@ class MonkeyTest : public JourneyTest {
   void Retreat(const Report& report) {
     if (report.state == "ERROR_CONTROLLER") {
       Do(fmt::format("aim {} -8\nclick", Between(-1, 1) * 12));
+    } else if (Says(report, "Esc")) {
+      // The menu reopens a search that was under way, and then only the keyboard can close it.
+      Do("click text Esc");
     } else if (report.state != "HOME") {
       Do("back\nsleep 0.5");
     }
@@ -131,6 +134,7 @@ class MonkeyTest : public JourneyTest {
   const int steps = FromEnvironment("MONKEY_STEPS", 80);
   int step = 0;
   std::deque<std::string> lastMoves;
+  std::map<std::string, int> statesSeen;  ///< After each move.
   std::mt19937 random{static_cast<unsigned>(seed)};
   std::vector<std::pair<std::string, std::string>> files;
   bool serverAway = false;
@@ -151,12 +155,16 @@ TEST_F(MonkeyTest, LeavesNoFaultAndNoDeadEnd) {
     for (step = 1; step <= steps; ++step) {
       lastMoves.push_back(NextMove());
       if (lastMoves.size() > 10) lastMoves.pop_front();
-      Do(lastMoves.back());
+      ++statesSeen[Do(lastMoves.back()).state];
     }
     Recover();
   } catch (const std::exception& error) {
     FAIL() << Replay() << "\n" << error.what();
   }
+  // Whether it went far enough to find anything.
+  std::string seen;
+  for (const auto& [state, moves] : statesSeen) seen += fmt::format(" {} {}", state, moves);
+  fmt::print("seed {}, moves that ended in each state:{}\n", seed, seen);
 }
 
 }  // namespace
