@@ -49,11 +49,12 @@ class MonkeyTest : public JourneyTest {
     if (move < 72) return "recentre";
     if (move < 76) return fmt::format("look {} {}", Between(-180, 180), Between(-60, 60));
     if (move < 78) return fmt::format("turn {}\nsleep 0.5\nturn 0", Between(-90, 90));
-    if (move < 81) return "network off";
+    // Both are well more often than not.
+    if (move < 80) return "network off";
     if (move < 85) return "network on";
     if (move < 88) return fmt::format("sleep {}", Between(1, 20) / 10.0);
-    if (move < 97) return Spoil();
-    if (move < 98 && !serverAway) {
+    if (move < 96) return Spoil();
+    if (move < 97 && !serverAway) {
       server.Stop();
       serverAway = true;
       return "# the server goes away\nsleep 0.5";
@@ -80,16 +81,26 @@ class MonkeyTest : public JourneyTest {
     return fmt::format("# the server {} for {}, {} times\nsleep 0.2", what, path, times);
   }
 
-  /// One step on the way out of wherever the monkey has left the app.
-  void Retreat(const Report& report) {
-    if (report.state == "ERROR_CONTROLLER") {
-      Do(fmt::format("aim {} -8\nclick", Between(-1, 1) * 12));
+  /// One step on the way out of wherever the monkey has left the app. Answers whether it is at
+  /// rest in the menu, with nothing to do.
+  bool Retreat(const Report& report) {
+    // What a dialog's buttons may say. Any answer must lead on.
+    static const std::vector<std::string> answers{"OK",  "Refresh", "Continue offline",
+                                                  "Yes", "No",      "Back to menu"};
+    std::vector<std::string> offered;
+    std::ranges::copy_if(answers, std::back_inserter(offered),
+                         [&](const std::string& answer) { return Says(report, answer); });
+    if (!offered.empty()) {
+      Do(fmt::format("click text \"{}\"", AnyOf(offered)));
     } else if (Says(report, "Esc")) {
       // The menu reopens a search that was under way, and then only the keyboard can close it.
       Do("click text Esc");
     } else if (report.state != "HOME") {
       Do("back\nsleep 0.5");
+    } else {
+      return Says(report, "All");
     }
+    return false;
   }
 
   /// Back to the menu, as someone would who turns to face it, then to a film, which must play.
@@ -100,8 +111,7 @@ class MonkeyTest : public JourneyTest {
     // A fade that is under way may still lead out of the menu, so it has to be there for a while.
     int calm = 0;
     Until([&](const Report& report) {
-      calm = report.state == "HOME" && Says(report, "All") ? calm + 1 : 0;
-      Retreat(report);
+      calm = Retreat(report) ? calm + 1 : 0;
       Do("sleep 0.3");
       return calm > 4;
     });
@@ -110,7 +120,10 @@ class MonkeyTest : public JourneyTest {
       Do("swipe right");
       return Says(report, "Film 1");
     });
-    const Report page = Do("click tile 1\npoint object back");
+    // A download of it that the monkey began has to finish, or give way to streaming.
+    Do("click tile 1");
+    const Report page =
+        Until([](const Report& report) { return Says(report, "Play") || Says(report, "Stream"); });
     Do(Says(page, "Play") ? "click text Play" : "click text Stream");
     AwaitPlaying();
   }
