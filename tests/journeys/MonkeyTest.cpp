@@ -97,6 +97,9 @@ class MonkeyTest : public JourneyTest {
       Do("click text Esc");
     } else if (report.state != "HOME") {
       Do("back\nsleep 0.5");
+    } else if (std::ranges::count(report.controls, "offline") > 0) {
+      // Offline, the menu holds only the films on this device until it is asked to look again.
+      Do("click object offline");
     } else {
       return Says(report, "All");
     }
