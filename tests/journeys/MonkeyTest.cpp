@@ -81,18 +81,32 @@ class MonkeyTest : public JourneyTest {
     return fmt::format("# the server {} for {}, {} times\nsleep 0.2", what, path, times);
   }
 
+  /// Answers a dialog, if one is up anywhere around: it stays where it appeared, and someone whose
+  /// menu has stopped answering looks about for it. Answers whether there was one.
+  bool AnswerDialog() {
+    const auto isDialogButton = [](const std::string& name) {
+      return name == "A" || name == "B" || name == "C";
+    };
+    for (const int pitch : {0, 40, -40}) {
+      for (int yaw = 0; yaw < 360; yaw += 45) {
+        std::vector<std::string> buttons;
+        std::ranges::copy_if(Do(fmt::format("look {} {}", yaw, pitch)).controls,
+                             std::back_inserter(buttons), isDialogButton);
+        if (buttons.empty()) continue;
+        Do(fmt::format("click object {}\nlook 0 0", AnyOf(buttons)));
+        return true;
+      }
+    }
+    Do("look 0 0");
+    return false;
+  }
+
   /// One step on the way out of wherever the monkey has left the app. Answers whether it is at
   /// rest in the menu, with nothing to do.
-  bool Retreat(const Report& report) {
-    // What a dialog's buttons may say. Any answer must lead on.
-    static const std::vector<std::string> answers{"OK",  "Refresh", "Continue offline",
-                                                  "Yes", "No",      "Back to menu"};
-    std::vector<std::string> offered;
-    std::ranges::copy_if(answers, std::back_inserter(offered),
-                         [&](const std::string& answer) { return Says(report, answer); });
-    if (!offered.empty()) {
-      Do(fmt::format("click text \"{}\"", AnyOf(offered)));
-    } else if (Says(report, "Esc")) {
+  bool Retreat() {
+    if (AnswerDialog()) return false;
+    const Report report = Do("");
+    if (Says(report, "Esc")) {
       // The menu reopens a search that was under way, and then only the keyboard can close it.
       Do("click text Esc");
     } else if (report.state != "HOME") {
@@ -110,11 +124,11 @@ class MonkeyTest : public JourneyTest {
   void Recover() {
     server.Restart();
     server.Heal();
-    Do("network on\nturn 0\nlook 0 0\nrecentre");
+    Do("network on\nturn 0\nrecentre");
     // A fade that is under way may still lead out of the menu, so it has to be there for a while.
     int calm = 0;
-    Until([&](const Report& report) {
-      calm = Retreat(report) ? calm + 1 : 0;
+    Until([&](const Report&) {
+      calm = Retreat() ? calm + 1 : 0;
       Do("sleep 0.3");
       return calm > 4;
     });
