@@ -23,8 +23,9 @@ using namespace std::chrono_literals;
 constexpr std::size_t kPieceBytes = 256 << 10;
 constexpr std::time_t kFirstModified = 1'700'000'000;
 
-/// A server with a fresh certificate for 127.0.0.1, which it writes to `certificateFile`.
-std::unique_ptr<httplib::Server> MakeTlsServer(const std::filesystem::path& certificateFile) {
+/// A fresh certificate for 127.0.0.1 and its key. Writes the certificate to `certificateFile`.
+std::pair<std::shared_ptr<X509>, std::shared_ptr<EVP_PKEY>> MakeCertificate(
+    const std::filesystem::path& certificateFile) {
   const std::shared_ptr<EVP_PKEY> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"),
                                       EVP_PKEY_free);
   const std::shared_ptr<X509> owner(X509_new(), X509_free);
@@ -45,7 +46,7 @@ std::unique_ptr<httplib::Server> MakeTlsServer(const std::filesystem::path& cert
 
   const std::shared_ptr<BIO> file(BIO_new_file(certificateFile.c_str(), "w"), BIO_free);
   PEM_write_bio_X509(file.get(), certificate);
-  return std::make_unique<httplib::SSLServer>(certificate, key.get());
+  return {owner, key};
 }
 
 }  // namespace
@@ -63,9 +64,14 @@ struct FileServer::State {
   void Answer(const httplib::Request& request, httplib::Response& response);
   void SendBody(const File& file, std::size_t from, std::size_t end, const Mishap& mishap,
                 httplib::Response& response);
+  /// On `port`, or on any when it is 0.
+  void Listen(int port);
 
   TempFolder folder;
+  std::shared_ptr<X509> certificate;  ///< With TLS.
+  std::shared_ptr<EVP_PKEY> key;
   std::unique_ptr<httplib::Server> server;
+  int port = 0;
   std::string origin;
   std::thread thread;
   std::atomic<bool> stopping = false;
@@ -149,21 +155,30 @@ void FileServer::State::SendBody(const File& file, std::size_t from, std::size_t
   response.set_content_provider(end - from, type, send);
 }
 
-FileServer::FileServer(Tls tls) : state(std::make_unique<State>()) {
-  state->server =
-      tls == Tls::On ? MakeTlsServer(CertificateFile()) : std::make_unique<httplib::Server>();
-  httplib::Server& server = *state->server;
-  const auto answer = std::bind_front(&State::Answer, state.get());
-  server.Get(".*", answer).Post(".*", httplib::Server::Handler(answer));
+void FileServer::State::Listen(int wanted) {
+  server = certificate ? std::make_unique<httplib::SSLServer>(certificate.get(), key.get())
+                       : std::make_unique<httplib::Server>();
+  const auto answer = std::bind_front(&State::Answer, this);
+  server->Get(".*", answer).Post(".*", httplib::Server::Handler(answer));
   // An idle connection would hold a thread, and hold up `Stop`.
-  server.set_keep_alive_max_count(1).set_tcp_nodelay(true).set_write_timeout(60);
-  // By default the library lets servers share a port, and tests run side by side.
-  server.set_socket_options([](socket_t) {});
-  const int port = server.bind_to_any_port("127.0.0.1");
-  if (port < 0) throw std::runtime_error("no port is free on loopback");
-  state->origin = fmt::format("{}://127.0.0.1:{}", tls == Tls::On ? "https" : "http", port);
-  state->thread = std::thread([&server] { server.listen_after_bind(); });
-  while (!server.is_running()) std::this_thread::sleep_for(1ms);
+  server->set_keep_alive_max_count(1).set_tcp_nodelay(true).set_write_timeout(60);
+  // By default the library lets servers share a port, and tests run side by side. Taking the port
+  // again while the last connections linger is safe: nobody else can listen on it meanwhile.
+  server->set_socket_options([](socket_t socket) {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
+  port = wanted == 0 ? server->bind_to_any_port("127.0.0.1")
+                     : (server->bind_to_port("127.0.0.1", wanted) ? wanted : -1);
+  if (port < 0) throw std::runtime_error("the port on loopback is taken");
+  thread = std::thread([this] { server->listen_after_bind(); });
+  while (!server->is_running()) std::this_thread::sleep_for(1ms);
+}
+
+FileServer::FileServer(Tls tls) : state(std::make_unique<State>()) {
+  if (tls == Tls::On) std::tie(state->certificate, state->key) = MakeCertificate(CertificateFile());
+  state->Listen(0);
+  state->origin = fmt::format("{}://127.0.0.1:{}", tls == Tls::On ? "https" : "http", state->port);
 }
 
 FileServer::~FileServer() { Stop(); }
@@ -172,6 +187,12 @@ void FileServer::Stop() {
   if (state->stopping.exchange(true)) return;
   state->server->stop();
   state->thread.join();
+}
+
+void FileServer::Restart() {
+  if (!state->stopping) return;
+  state->Listen(state->port);
+  state->stopping = false;
 }
 
 std::string FileServer::Url(const std::string& path) const { return state->origin + path; }
@@ -207,6 +228,14 @@ void FileServer::Inject(const std::string& path, Mishap mishap, int times) {
 }
 
 void FileServer::Release() { ++state->releases; }
+
+void FileServer::Heal() {
+  {
+    std::lock_guard lock(state->mutex);
+    state->mishaps.clear();
+  }
+  Release();
+}
 
 std::vector<FileServer::Request> FileServer::Requests(const std::string& path) const {
   std::lock_guard lock(state->mutex);

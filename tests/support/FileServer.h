@@ -57,8 +57,12 @@ class FileServer {
   void Inject(const std::string& path, Mishap mishap, int times = 1);
   /// Lets the answers that stall now go on.
   void Release();
+  /// Forgets the mishaps still to come, and releases the answers that stall.
+  void Heal();
   /// Refuses connections from now on.
   void Stop();
+  /// Listens again on the same port, after `Stop`.
+  void Restart();
 
   std::vector<Request> Requests(const std::string& path) const;
   /// Of all bodies together.

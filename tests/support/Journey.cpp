@@ -34,15 +34,11 @@ Report Journey::Do(const std::string& script) {
   if (!line)
     throw std::runtime_error(fmt::format("the driver ended with {}:\n{}", driver->Finish(), Log()));
   const auto report = nlohmann::json::parse(*line);
-  return {report.at("state"),
-          report.at("texts"),
-          report.at("tiles"),
-          report.at("position"),
-          report.at("frames"),
-          report.at("mean_frame_ms"),
-          report.at("slowest_frame_ms"),
-          report.at("video_shown"),
-          report.at("video_dropped")};
+  return {report.at("state"),         report.at("texts"),
+          report.at("tiles"),         report.at("controls"),
+          report.at("position"),      report.at("frames"),
+          report.at("mean_frame_ms"), report.at("slowest_frame_ms"),
+          report.at("video_shown"),   report.at("video_dropped")};
 }
 
 Report Journey::Until(const std::function<bool(const Report&)>& condition) {

@@ -17,6 +17,7 @@ struct Report {
   std::string state;
   std::vector<std::string> texts;
   std::vector<int> tiles;
+  std::vector<std::string> controls;
   double position = 0;
   int frames = 0;
   double meanFrameMs = 0;

@@ -54,7 +54,7 @@ struct TestCatalogue {
   std::string Publish(FileServer& server) const;
   std::filesystem::path Write(const std::filesystem::path& folder) const;
 
- private:
+  /// What both write, by path.
   std::map<std::string, std::string> Files() const;
 };
 

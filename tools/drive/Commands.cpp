@@ -147,6 +147,7 @@ void Driver::Report() {
       {"state", Sight::State()},
       {"texts", sight.Texts()},
       {"tiles", sight.Tiles()},
+      {"controls", sight.Controls()},
       {"position", Sight::Position()},
       {"faults", Faults::Count()},
       {"frames", since.count},

@@ -1,6 +1,7 @@
 #include "Sight.h"
 
 #include <algorithm>
+#include <set>
 
 #include "home/grid/CanvasBasedGrid.h"
 #include "home/tile/CanvasTile.h"
@@ -118,6 +119,15 @@ std::vector<int> Sight::Tiles() const {
   std::vector<int> ids;
   for (const CanvasTile* tile : tiles) ids.push_back(tile->ContentId());
   return ids;
+}
+
+std::vector<std::string> Sight::Controls() const {
+  std::set<std::string> names;
+  for (SceneObject* object : Visible()) {
+    const SceneObject* control = FindHandler<PointerDownHandler>(object);
+    if (control && !control->name.empty()) names.insert(control->name);
+  }
+  return {names.begin(), names.end()};
 }
 
 bool Sight::IsGridBusy() const {

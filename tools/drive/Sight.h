@@ -31,6 +31,8 @@ class Sight : public Object {
 
   std::vector<std::string> Texts() const;
   std::vector<int> Tiles() const;
+  /// The names of the controls in view, such as "search", once each.
+  std::vector<std::string> Controls() const;
   bool Shows(const Target& target) const { return !Find(target).empty(); }
 
   /// The direction in which a press would now reach the target.
