@@ -85,7 +85,7 @@ TEST(Json, WhatCannotBeReadIsSaidInPlainWords) {
       {std::string(65, '[') + std::string(65, ']'), "nested too deeply"},
   };
   for (const auto& [text, message] : cases) {
-    EXPECT_THAT([&] { ParseJson(text); },
+    EXPECT_THAT([&json = text] { ParseJson(json); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)))
         << text;
   }

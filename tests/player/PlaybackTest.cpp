@@ -14,7 +14,6 @@
 namespace tolm {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using enum StateController::eState;
