@@ -16,6 +16,12 @@
 namespace tolm {
 namespace {
 
+/// Whether the menu is moving between its grid and a film's page.
+bool IsPageMoving() {
+  const GridState state = CanvasBasedGrid::gridState;
+  return state == GridState::isTweeningToGrid || state == GridState::isTweeningToPanel;
+}
+
 bool Matches(const std::string& shown, const std::string& pattern) {
   const std::string wanted = ToLower(pattern);
   if (!wanted.ends_with('*')) return ToLower(shown) == wanted;
@@ -67,10 +73,7 @@ bool Sight::IsClear() {
   return !fade || !fade->isFading;
 }
 
-bool Sight::IsSettled() {
-  const GridState grid = CanvasBasedGrid::gridState;
-  return IsClear() && grid != GridState::isTweeningToPanel && grid != GridState::isTweeningToGrid;
-}
+bool Sight::IsSettled() { return IsClear() && !IsPageMoving(); }
 
 double Sight::Position() {
   const auto& player = AndroidVideoPlayer::instance;
@@ -132,9 +135,7 @@ std::vector<std::string> Sight::Controls() const {
 
 bool Sight::IsGridBusy() const {
   const auto& grid = CanvasBasedGrid::Instance;
-  const GridState state = CanvasBasedGrid::gridState;
-  return grid && (isLoadingCategory || grid->isScrollerTweening ||
-                  state == GridState::isTweeningToGrid || state == GridState::isTweeningToPanel);
+  return grid && (isLoadingCategory || grid->isScrollerTweening || IsPageMoving());
 }
 
 std::optional<Vector3> Sight::AimAt(const Target& target) const {
