@@ -56,17 +56,23 @@ struct Kept {
   std::unique_ptr<std::uint8_t[]> chroma;
 };
 
+/// The rows do not overlap, which lets the compiler weave many samples at a time.
+template <typename Sample>
+void WeaveRow(const Sample* __restrict cb, const Sample* __restrict cr, int width,
+              Sample* __restrict woven) {
+  for (int x = 0; x < width; ++x) {
+    woven[2 * x] = cb[x];
+    woven[2 * x + 1] = cr[x];
+  }
+}
+
 /// Puts each Cb sample beside its Cr sample, in rows of `width` pairs without padding.
 template <typename Sample>
 void Weave(const AVFrame& frame, int width, int height, std::uint8_t* into) {
   auto* woven = reinterpret_cast<Sample*>(into);
-  for (int y = 0; y < height; ++y) {
-    const auto* cb = reinterpret_cast<const Sample*>(frame.data[1] + y * frame.linesize[1]);
-    const auto* cr = reinterpret_cast<const Sample*>(frame.data[2] + y * frame.linesize[2]);
-    for (int x = 0; x < width; ++x) {
-      *woven++ = cb[x];
-      *woven++ = cr[x];
-    }
+  for (int y = 0; y < height; ++y, woven += 2 * width) {
+    WeaveRow(reinterpret_cast<const Sample*>(frame.data[1] + y * frame.linesize[1]),
+             reinterpret_cast<const Sample*>(frame.data[2] + y * frame.linesize[2]), width, woven);
   }
 }
 
