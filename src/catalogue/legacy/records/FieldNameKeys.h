@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/legacy/records/FormatKeys.h"
 #include "catalogue/legacy/records/TOLM_JSONDATA.h"
 
 // Documents and records read directly, not through a format: each key is its field's name.
@@ -10,15 +11,9 @@ template <class Visit>
 void Keys(TOLM_VIDEODATA& o, Visit& visit) {
   visit("id", o.id);
   visit("JSONVersion", o.JSONVersion);
-  visit("videoHD", o.videoHD);
-  visit("video_formatHD", o.video_formatHD);
-  visit("video", o.video);
-  visit("video_format", o.video_format);
-  visit("audio", o.audio);
-  visit("embedded_audio", o.embedded_audio);
+  TOLM_JSON_1_1::CameraFileKeys(o, visit);
   visit("sample_rate", o.sample_rate);
   visit("thumbnails", o.thumbnails);
-  visit("streaming", o.streaming);
   visit("contentDownloaded", o.contentDownloaded);
   visit("contentDownloading", o.contentDownloading);
   visit("assetsDownloaded", o.assetsDownloaded);

@@ -45,6 +45,13 @@ void Keys(DescribedExtData& o, Visit& visit) {
   visit("content_descriptor", o.content_descriptor);
 }
 
+template <class Camera, class Visit>
+void Keys(DownloadableCamera<Camera>& o, Visit& visit) {
+  Keys(static_cast<Camera&>(o), visit);
+  visit("download_video", o.download_video);
+  visit("download_video_format", o.download_video_format);
+}
+
 template <class Visit, class Details, class... Parts>
 void Keys(PlatformData<Details, Parts...>& o, Visit& visit, const char* cameras = "video") {
   Keys(static_cast<Details&>(o), visit);
@@ -78,8 +85,10 @@ void Keys(TOLM_STREAMING_ANDROID& o, Visit& visit) {
   visit("audio", o.audio);
 }
 
-template <class Visit>
-void Keys(TOLM_VIDEO& o, Visit& visit) {
+/// The files of a camera. The older catalogue's record keeps its first camera's files under the
+/// same keys.
+template <class Camera, class Visit>
+void CameraFileKeys(Camera& o, Visit& visit) {
   visit("videoHD", o.videoHD);
   visit("video_formatHD", o.video_formatHD);
   visit("video", o.video);
@@ -90,10 +99,8 @@ void Keys(TOLM_VIDEO& o, Visit& visit) {
 }
 
 template <class Visit>
-void Keys(TOLM_CAMERAS_STANDALONE& o, Visit& visit) {
-  Keys(static_cast<TOLM_VIDEO&>(o), visit);
-  visit("download_video", o.download_video);
-  visit("download_video_format", o.download_video_format);
+void Keys(TOLM_VIDEO& o, Visit& visit) {
+  CameraFileKeys(o, visit);
 }
 
 template <class Visit>
@@ -143,13 +150,6 @@ template <class Visit>
 void Keys(TOLM_VIDEO& o, Visit& visit) {
   visit("streaming_video", o.streaming_video);
   visit("streaming_video_format", o.streaming_video_format);
-}
-
-template <class Visit>
-void Keys(TOLM_CAMERAS_STANDALONE& o, Visit& visit) {
-  Keys(static_cast<TOLM_VIDEO&>(o), visit);
-  visit("download_video", o.download_video);
-  visit("download_video_format", o.download_video_format);
 }
 
 template <class Visit>
