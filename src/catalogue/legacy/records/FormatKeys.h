@@ -18,8 +18,9 @@ void Keys(TOLM_VIDEO_DETAILS& o, Visit& visit) {
   visit("coming_soon_badge", o.coming_soon);
 }
 
-template <class Visit>
-void Keys(TOLM_EXT_DATA& o, Visit& visit) {
+/// A film's availability. The older catalogue's record keeps it under the same keys.
+template <class Ext, class Visit>
+void AvailabilityKeys(Ext& o, Visit& visit) {
   visit("download_available", o.download_available);
   visit("stream_available", o.stream_available);
   visit("emergency_hide", o.emergency_hide);
@@ -37,6 +38,11 @@ void Keys(TOLM_EXT_DATA& o, Visit& visit) {
   visit("disable_controls", o.disable_controls);
   visit("one_time_view", o.one_time_view);
   visit("platform_blacklist", o.platform_blacklist);
+}
+
+template <class Visit>
+void Keys(TOLM_EXT_DATA& o, Visit& visit) {
+  AvailabilityKeys(o, visit);
 }
 
 template <class Visit>
