@@ -13,7 +13,8 @@
 namespace tolm {
 namespace {
 
-/// The lock lasts as long as the process.
+/// Keeps any other Tolm out of the data folder. The file stays open, so the lock lasts as long as
+/// the process.
 void Lock(const std::filesystem::path& folder) {
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);

@@ -4,6 +4,7 @@
 
 namespace tolm {
 
+/// Values that the analytics service could set from afar, each with a default.
 class ICreskRemoteConfig {
  public:
   virtual ~ICreskRemoteConfig() = default;

@@ -26,6 +26,7 @@ class FirebaseAnalyticsService {
   Ref<SceneObject> adapterObject;
 };
 
+/// What Firebase Analytics makes of each event of the bus.
 class FirebaseAnalyticsEventManager : public AdapterEventManager {
  private:
   std::vector<BusHandler> Handlers() override;

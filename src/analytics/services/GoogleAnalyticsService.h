@@ -27,6 +27,7 @@ class GoogleAnalyticsService {
   bool analyticsEnabled = false;
 };
 
+/// What Google Analytics makes of each event of the bus.
 class GoogleAnalyticsEventManager : public AdapterEventManager {
  private:
   std::vector<BusHandler> Handlers() override;

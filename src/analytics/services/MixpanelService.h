@@ -24,6 +24,7 @@ class MixpanelService {
   Ref<SceneObject> adapterObject;
 };
 
+/// What Mixpanel makes of each event of the bus.
 class MixpanelEventManager : public AdapterEventManager {
  private:
   std::vector<BusHandler> Handlers() override;

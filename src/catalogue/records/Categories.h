@@ -9,6 +9,7 @@
 
 namespace tolm {
 
+/// One category of the feed: its titles and its films, by numeric and by string id.
 struct Category {
   std::vector<int> contentIds;
   std::vector<std::string> contentStringIds;

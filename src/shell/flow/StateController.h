@@ -41,7 +41,7 @@ class StateController : public Component {
   eState State() const { return state; }
   /// Setting the current state again does nothing.
   void SetState(eState value);
-  /// The current state, until more than two have been set.
+  /// The state before the current one; the current one itself until more than two have been set.
   eState PreviousState() const;
   /// Playing or paused.
   bool IsInPlayback() const;

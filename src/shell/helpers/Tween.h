@@ -31,7 +31,8 @@ class Tween {
         time(time),
         waitTime(delay) {}
 
-  /// The next run uses the delay up.
+  /// Makes the next run wait this long before it starts, as the constructor's delay does. A run
+  /// uses its delay up, so the run after it starts at once.
   void SetDelay(float seconds) { waitTime = seconds; }
 
   Routine tween(T from, T to, float seconds = kOwnTime) {

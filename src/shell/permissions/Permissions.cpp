@@ -3,29 +3,11 @@
 #include <utility>
 
 #include "platform/engine/core/Log.h"
-#include "platform/engine/scene/Scenes.h"
 
 namespace tolm {
 
-Permissions* Permissions::Instance() {
-  if (!instance) Log::Error("No Permissions instance found. Call Permissions::Create first.");
-  return instance.Get();
-}
-
-void Permissions::Create() {
-  if (instance || Scenes::Find<Permissions>()) return;
-  Log::Info("Creating Permissions object");
-  SceneObject::Create("Permissions").Add<Permissions>();
-}
-
 void Permissions::OnCreate() {
-  if (instance) {
-    Log::Error("There must be only one Permissions object in a scene.");
-    Owner().DestroyNow();
-    return;
-  }
-  instance = this;
-  VRPermissions::Create();
+  if (BecomeInstance()) VRPermissions::Create();
 }
 
 void Permissions::RequestPermissions() const {

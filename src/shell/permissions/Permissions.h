@@ -5,20 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "shell/permissions/OnePerScene.h"
 #include "shell/permissions/VRPermissions.h"
 
 namespace tolm {
 
 /// Asks for the permission to read storage unless the app has it. A refusal changes nothing.
-class Permissions : public Component {
+class Permissions : public OnePerScene<Permissions> {
  public:
   /// A request is due in the next frame.
   static inline bool askForPermission = false;
-
-  /// Null, with an error in the log, when the scene has none.
-  static Permissions* Instance();
-  /// Makes one unless the scene has one.
-  static void Create();
 
   void RequestPermissions() const;
   /// The last answer.
@@ -34,8 +30,6 @@ class Permissions : public Component {
   void OnCreate() override;
   void OnFirstFrame() override { vrPermissions = VRPermissions::Instance(); }
   void OnFrame() override;
-
-  static inline Ref<Permissions> instance;
 
   const std::vector<std::string> names{PermissionsFragment::READ_EXTERNAL_STORAGE};
   Ref<VRPermissions> vrPermissions;

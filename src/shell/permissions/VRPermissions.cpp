@@ -2,7 +2,6 @@
 
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Service.h"
-#include "platform/engine/scene/Scenes.h"
 
 namespace tolm {
 namespace {
@@ -11,24 +10,8 @@ PermissionsFragment& permissionsFragment() { return Service<PermissionsFragment>
 
 }  // namespace
 
-VRPermissions* VRPermissions::Instance() {
-  if (!instance) Log::Error("No VRPermissions instance found. Call VRPermissions::Create first.");
-  return instance.Get();
-}
-
-void VRPermissions::Create() {
-  if (instance || Scenes::Find<VRPermissions>()) return;
-  Log::Info("Creating VRPermissions object");
-  SceneObject::Create("VRPermissions").Add<VRPermissions>();
-}
-
 void VRPermissions::OnCreate() {
-  if (instance) {
-    Log::Error("There must be only one VRPermissions object in a scene.");
-    Owner().DestroyNow();
-    return;
-  }
-  instance = this;
+  if (!BecomeInstance()) return;
   const PermissionsFragment& fragment = permissionsFragment();
   Log::Info(
       fmt::format("VRPermissions: {} at {}", TypeName(typeid(fragment)), fmt::ptr(&fragment)));

@@ -7,11 +7,12 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/host/HostActivity.h"
 #include "platform/host/PermissionsFragment.h"
+#include "shell/permissions/OnePerScene.h"
 
 namespace tolm {
 
 /// The bridge to the host's permission helper.
-class VRPermissions : public Component {
+class VRPermissions : public OnePerScene<VRPermissions> {
  public:
   struct PermissionStatus {
     std::string name;
@@ -20,10 +21,6 @@ class VRPermissions : public Component {
   /// Called on the host's thread, possibly after the scene has gone.
   using ResultsCallback = std::function<void(std::vector<PermissionStatus>)>;
 
-  /// Null, with an error in the log, when the scene has none.
-  static VRPermissions* Instance();
-  /// Makes one unless the scene has one.
-  static void Create();
   static HostActivity& GetActivity();
 
   bool PermissionGranted(const std::string& name) const;
@@ -41,8 +38,6 @@ class VRPermissions : public Component {
   };
 
   void OnCreate() override;
-
-  static inline Ref<VRPermissions> instance;
 };
 
 }  // namespace tolm

@@ -8,7 +8,7 @@ namespace tolm {
 /// Sits on a canvas and makes the headset pointer's raycaster its only one.
 class RaycasterSelector : public Component {
  public:
-  /// Disable when error system activates.
+  /// Switches the canvas's raycaster off while a dialog shows.
   bool disableOnError = false;
 
   /// Both are null when the canvas has none.

@@ -29,6 +29,7 @@ void IPC_RequestVideo::AddFields(json& object) const {
   object["targetfolder"] = finalPath;
 }
 
+// The two requests spell the key differently, and the downloader reads each as it is spelt here.
 void IPC_CancelVideoRequest::AddFields(json& object) const { object["videoid"] = videoID; }
 
 void IPC_GetVideoRequestProgress::AddFields(json& object) const { object["videoID"] = videoID; }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "catalogue/legacy/records/FormatKeys.h"
 #include "catalogue/legacy/records/TOLM_JSONDATA.h"
 
-// Documents and records read directly, not through a format: each key is its field's name.
+// Documents and records read directly, not through a format: each key is its field's name. Where
+// the record holds fields of a format, it reads them through that format's key list.
 
 namespace tolm {
 
@@ -10,15 +12,9 @@ template <class Visit>
 void Keys(TOLM_VIDEODATA& o, Visit& visit) {
   visit("id", o.id);
   visit("JSONVersion", o.JSONVersion);
-  visit("videoHD", o.videoHD);
-  visit("video_formatHD", o.video_formatHD);
-  visit("video", o.video);
-  visit("video_format", o.video_format);
-  visit("audio", o.audio);
-  visit("embedded_audio", o.embedded_audio);
+  TOLM_JSON_1_1::CameraFileKeys(o, visit);
   visit("sample_rate", o.sample_rate);
   visit("thumbnails", o.thumbnails);
-  visit("streaming", o.streaming);
   visit("contentDownloaded", o.contentDownloaded);
   visit("contentDownloading", o.contentDownloading);
   visit("assetsDownloaded", o.assetsDownloaded);
@@ -39,28 +35,12 @@ void Keys(TOLM_VIDEODATA& o, Visit& visit) {
   visit("local_video_format", o.local_video_format);
   visit("content_descriptor", o.content_descriptor);
   visit("grid_position", o.grid_position);
-  visit("priority", o.priority);
   visit("download_video", o.download_video);
   visit("download_video_format", o.download_video_format);
   visit("remote_video", o.remote_video);
   visit("remote_video_format", o.remote_video_format);
-  visit("region_whitelist", o.region_whitelist);
-  visit("region_blacklist", o.region_blacklist);
-  visit("platform_blacklist", o.platform_blacklist);
   visit("isRemoteData", o.isRemoteData);
-  visit("stream_available", o.stream_available);
-  visit("download_available", o.download_available);
-  visit("emergency_hide", o.emergency_hide);
-  visit("allow_keep", o.allow_keep);
-  visit("use_countdown", o.use_countdown);
-  visit("countdown_text", o.countdown_text);
-  visit("available_date", o.available_date);
-  visit("use_countdown_end", o.use_countdown_end);
-  visit("countdown_end_text", o.countdown_end_text);
-  visit("countdown_after_text", o.countdown_after_text);
-  visit("available_until_date", o.available_until_date);
-  visit("disable_controls", o.disable_controls);
-  visit("one_time_view", o.one_time_view);
+  TOLM_JSON::AvailabilityKeys(o, visit);
   visit("one_time_view_viewed", o.one_time_view_viewed);
   visit("path", o.path);
 }

@@ -82,6 +82,14 @@ struct DescribedExtData : TOLM_EXT_DATA {
   Text content_descriptor;
 };
 
+/// A camera of a film for the desktop: the format's own camera, and the file to download, which
+/// both formats name alike.
+template <class Camera>
+struct DownloadableCamera : Camera {
+  std::string download_video;
+  std::string download_video_format;
+};
+
 /// A film as one platform gets it.
 template <class Details, class Camera, class Icon, class Ext>
 struct PlatformData : Details {

@@ -18,8 +18,9 @@ void Keys(TOLM_VIDEO_DETAILS& o, Visit& visit) {
   visit("coming_soon_badge", o.coming_soon);
 }
 
-template <class Visit>
-void Keys(TOLM_EXT_DATA& o, Visit& visit) {
+/// A film's availability. The older catalogue's record keeps it under the same keys.
+template <class Ext, class Visit>
+void AvailabilityKeys(Ext& o, Visit& visit) {
   visit("download_available", o.download_available);
   visit("stream_available", o.stream_available);
   visit("emergency_hide", o.emergency_hide);
@@ -40,9 +41,21 @@ void Keys(TOLM_EXT_DATA& o, Visit& visit) {
 }
 
 template <class Visit>
+void Keys(TOLM_EXT_DATA& o, Visit& visit) {
+  AvailabilityKeys(o, visit);
+}
+
+template <class Visit>
 void Keys(DescribedExtData& o, Visit& visit) {
   Keys(static_cast<TOLM_EXT_DATA&>(o), visit);
   visit("content_descriptor", o.content_descriptor);
+}
+
+template <class Camera, class Visit>
+void Keys(DownloadableCamera<Camera>& o, Visit& visit) {
+  Keys(static_cast<Camera&>(o), visit);
+  visit("download_video", o.download_video);
+  visit("download_video_format", o.download_video_format);
 }
 
 template <class Visit, class Details, class... Parts>
@@ -78,8 +91,10 @@ void Keys(TOLM_STREAMING_ANDROID& o, Visit& visit) {
   visit("audio", o.audio);
 }
 
-template <class Visit>
-void Keys(TOLM_VIDEO& o, Visit& visit) {
+/// The files of a camera. The older catalogue's record keeps its first camera's files under the
+/// same keys.
+template <class Camera, class Visit>
+void CameraFileKeys(Camera& o, Visit& visit) {
   visit("videoHD", o.videoHD);
   visit("video_formatHD", o.video_formatHD);
   visit("video", o.video);
@@ -90,10 +105,8 @@ void Keys(TOLM_VIDEO& o, Visit& visit) {
 }
 
 template <class Visit>
-void Keys(TOLM_CAMERAS_STANDALONE& o, Visit& visit) {
-  Keys(static_cast<TOLM_VIDEO&>(o), visit);
-  visit("download_video", o.download_video);
-  visit("download_video_format", o.download_video_format);
+void Keys(TOLM_VIDEO& o, Visit& visit) {
+  CameraFileKeys(o, visit);
 }
 
 template <class Visit>
@@ -143,13 +156,6 @@ template <class Visit>
 void Keys(TOLM_VIDEO& o, Visit& visit) {
   visit("streaming_video", o.streaming_video);
   visit("streaming_video_format", o.streaming_video_format);
-}
-
-template <class Visit>
-void Keys(TOLM_CAMERAS_STANDALONE& o, Visit& visit) {
-  Keys(static_cast<TOLM_VIDEO&>(o), visit);
-  visit("download_video", o.download_video);
-  visit("download_video_format", o.download_video_format);
 }
 
 template <class Visit>

@@ -35,10 +35,7 @@ struct TOLM_VIDEO {
   std::string streaming_video_format;
 };
 
-struct TOLM_CAMERAS_STANDALONE : TOLM_VIDEO {
-  std::string download_video;
-  std::string download_video_format;
-};
+using TOLM_CAMERAS_STANDALONE = TOLM_JSON::DownloadableCamera<TOLM_VIDEO>;
 
 using TOLM_ICON_STANDALONE = TOLM_ICON;
 using TOLM_STANDALONEEXTDATA = TOLM_JSON::DescribedExtData;

@@ -66,10 +66,7 @@ using TOLM_PS4EXTDATA = TOLM_JSON::DescribedExtData;
 using TOLM_PS4DATA =
     TOLM_JSON::PlatformData<TOLM_VIDEO_DETAILS, TOLM_CAMERAS_PS4, TOLM_ICON_PS4, TOLM_PS4EXTDATA>;
 
-struct TOLM_CAMERAS_STANDALONE : TOLM_VIDEO {
-  std::string download_video;
-  std::string download_video_format;
-};
+using TOLM_CAMERAS_STANDALONE = TOLM_JSON::DownloadableCamera<TOLM_VIDEO>;
 
 using TOLM_ICON_STANDALONE = TOLM_ICON;
 using TOLM_STANDALONEEXTDATA = TOLM_JSON::DescribedExtData;

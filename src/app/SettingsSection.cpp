@@ -1,0 +1,79 @@
+#include "app/SettingsSection.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+#include "app/UsageError.h"
+
+namespace tolm {
+
+using nlohmann::json;
+
+void SettingsSource::Fail(std::size_t offset, std::string_view problem) const {
+  const auto line = 1 + std::ranges::count(text.substr(0, offset), '\n');
+  throw UsageError(fmt::format("{}, line {}: {}", file.filename().native(), line, problem));
+}
+
+json SettingsSource::ParseObject() const {
+  try {
+    json document = json::parse(text);
+    if (document.is_object()) return document;
+  } catch (const json::parse_error& error) {
+    Fail(error.byte - 1, "this is not valid JSON; look for a missing quote, comma or brace");
+  } catch (const json::out_of_range&) {
+    Fail(0, "a number in this file is too large");
+  }
+  Fail(0, "the settings must be one object in braces");
+}
+
+void SettingsSection::Read(const char* key, std::string& into) {
+  Take(key, &json::is_string, "a text in quotes", into);
+}
+
+void SettingsSection::Read(const char* key, bool& into) {
+  Take(key, &json::is_boolean, "true or false", into);
+}
+
+void SettingsSection::ReadSeconds(const char* key, int& into) {
+  double seconds = into;
+  Take(key, &json::is_number, "a number", seconds);
+  if (seconds < 1 || seconds > 1e6) Fail(key, "must be from 1 to 1000000 seconds");
+  into = static_cast<int>(seconds);
+}
+
+void SettingsSection::RefuseOtherKeys() const {
+  for (const auto& entry : object.items()) {
+    if (!known.contains(entry.key()))
+      Fail(entry.key(), "is not a setting; check its spelling in docs/settings.md");
+  }
+}
+
+void SettingsSection::Fail(const std::string& key, std::string_view problem) const {
+  source.Fail(OffsetOf(key), fmt::format("{} {}", json(key).dump(), problem));
+}
+
+const json* SettingsSection::Find(const char* key, Test fits, const char* kind) {
+  known.insert(key);
+  const auto found = object.find(key);
+  if (found == object.end()) return nullptr;
+  if (!(*found.*fits)()) Fail(key, fmt::format("must be {}", kind));
+  return &*found;
+}
+
+const json* SettingsSection::FindObject(const char* key) {
+  return Find(key, &json::is_object, "an object in braces");
+}
+
+template <class T>
+void SettingsSection::Take(const char* key, Test fits, const char* kind, T& into) {
+  if (const json* value = Find(key, fits, kind)) value->get_to(into);
+}
+
+std::size_t SettingsSection::OffsetOf(const std::string& key) const {
+  const std::size_t found = source.text.find('"' + key + '"', offset);
+  return found == std::string_view::npos ? offset : found;
+}
+
+}  // namespace tolm
