@@ -5,6 +5,8 @@
 
 namespace tolm {
 
+/// The host as the desktop has it: a window, a link from the command line, and `xdg-open` for
+/// addresses that the app hands on.
 class DesktopActivity : public HostActivity {
  public:
   /// Sets `restartWanted` and quits for a restart; whoever runs the app then starts it again.
