@@ -9,7 +9,6 @@ namespace tolm {
 /// addresses that the app hands on.
 class DesktopActivity : public HostActivity {
  public:
-  /// Sets `restartWanted` and quits for a restart; whoever runs the app then starts it again.
   DesktopActivity(Window& window, std::string link, bool& restartWanted)
       : window(window), link(std::move(link)), restartWanted(restartWanted) {}
 
@@ -17,6 +16,7 @@ class DesktopActivity : public HostActivity {
     return link.empty() ? std::nullopt : std::optional(link);
   }
   void launch2D() override { window.LeaveStereoAndFullscreen(); }
+  /// Sets `restartWanted` and quits; whoever runs the app then starts it again.
   void restartApplication() override;
   bool getWindow() override { return true; }
   /// The engine's thread is the window's too.
