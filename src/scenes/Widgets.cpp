@@ -3,6 +3,7 @@
 #include "platform/engine/core/Time.h"
 #include "platform/ui/layout/RowLayout.h"
 #include "shell/selection/RaycasterSelector.h"
+#include "shell/text/LanguageManager.h"
 
 namespace tolm {
 namespace {

@@ -8,7 +8,6 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/text/Text.h"
 #include "scenes/Theme.h"
-#include "shell/text/LanguageManager.h"
 #include "shell/widgets/SelectableCustomButton.h"
 
 // The pieces from which scenes are put together. Each function adds one child to `parent`.

@@ -1,4 +1,6 @@
 #include "home/legacy/Followers.h"
+#include "home/legacy/LogoSwapper.h"
+#include "home/legacy/Motions.h"
 #include "home/legacy/MusicCrossfade.h"
 #include "home/legacy/SimpleTile.h"
 #include "platform/engine/graphics/Camera.h"

@@ -61,6 +61,8 @@ NetworkMonitor& ProvideCatalogueServices(CatalogueSources sources, const Network
     return local ? NetworkMonitor::Link::Wifi : NetworkMonitor::ReadInterfaces();
   });
   const auto library = std::make_shared<FilmLibrary>();
+  // The older catalogue's requests come through the same plug-in, so that a pause and the states
+  // of the queue cover them too.
   const auto downloads = std::make_shared<RequestQueue>(library, access, network, patience);
 
   Service<ContentManager>::Provide(choice);

@@ -8,6 +8,7 @@ struct evp_md_ctx_st;
 
 namespace tolm {
 
+/// The SHA-256 of bytes that come piece by piece.
 class Sha256 {
  public:
   Sha256();

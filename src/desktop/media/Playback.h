@@ -14,6 +14,8 @@
 
 namespace tolm {
 
+/// What a player is given to play: the film, any separate sound tracks, and how the sound is laid
+/// out.
 struct FilmSource {
   std::string video;
   std::vector<std::string> tracks;

@@ -20,6 +20,8 @@ struct Whereabouts {
   bool MayBeInEurope() const;
 };
 
+/// Keeps the person's answer in a file. They are asked only where they may be in Europe, and there
+/// nothing is sent until they allow it.
 class DesktopConsent : public ConsentPlugin {
  public:
   /// Without an analytics key there is nothing to consent to: nobody is asked, and it stays off.

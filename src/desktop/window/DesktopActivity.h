@@ -5,9 +5,10 @@
 
 namespace tolm {
 
+/// The host as the desktop has it: a window, a link from the command line, and `xdg-open` for
+/// addresses that the app hands on.
 class DesktopActivity : public HostActivity {
  public:
-  /// Sets `restartWanted` and quits for a restart; whoever runs the app then starts it again.
   DesktopActivity(Window& window, std::string link, bool& restartWanted)
       : window(window), link(std::move(link)), restartWanted(restartWanted) {}
 
@@ -15,6 +16,7 @@ class DesktopActivity : public HostActivity {
     return link.empty() ? std::nullopt : std::optional(link);
   }
   void launch2D() override { window.LeaveStereoAndFullscreen(); }
+  /// Sets `restartWanted` and quits; whoever runs the app then starts it again.
   void restartApplication() override;
   bool getWindow() override { return true; }
   /// The engine's thread is the window's too.

@@ -17,11 +17,7 @@ class CanvasGridEventInterceptor : public Component {
   }
 
   virtual void SetObjectActive(bool isActive) {
-    if (SetActiveEvent.IsBound()) {
-      SetActiveEvent.Raise(isActive);
-    } else {
-      Owner().SetActive(isActive);
-    }
+    SetActiveOrRelay(Owner(), SetActiveEvent, isActive);
   }
 
  private:

@@ -13,6 +13,7 @@ enum class CellVisibilityState {
   FullyInvisible,
 };
 
+/// Hears of the grid's four events, when it is put into `CanvasBasedGrid::listeners`.
 class GridEventListener {
  public:
   virtual void OnChangedGridState(GridState state) = 0;

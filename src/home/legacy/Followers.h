@@ -2,7 +2,7 @@
 
 #include "platform/engine/scene/SceneObject.h"
 
-// Small components that take their object's place or turn from something else.
+// Small components that take the place or the turn of a target.
 
 namespace tolm {
 
@@ -53,59 +53,6 @@ class SyncObject : public Component {
   void OnEnable() override { Sync(); }
   void OnFrame() override;
   void Sync() const;
-};
-
-/// Faces the origin, askew by an angle of its own.
-class RandomizeRot : public Component {
- private:
-  void OnFirstFrame() override;
-  void OnFrame() override;
-
-  float angle = 0;
-};
-
-class RotateConstantly : public Component {
- public:
-  float lerpDistance = -200;
-  float speed = 0.7f;
-
- private:
-  void OnFrame() override;
-
-  float angle = 0;
-};
-
-/// Fades its mesh as it moves away from where it started.
-class FadeFromOrigin : public Component {
- public:
-  float scalar = 0;
-
- private:
-  void OnFirstFrame() override;
-  void OnFrame() override;
-
-  Vector3 start;
-};
-
-class PlaceInFrontOfCameraOnAwake : public Component {
- public:
-  float distance = 0.35f;
-
- private:
-  void OnCreate() override;
-};
-
-/// Puts a logo under its object.
-class LogoSwapper : public Component {
- public:
-  ObjectTemplate StandardLogo;
-
-  const ObjectTemplate& GetLogo() const { return StandardLogo; }
-
- private:
-  void OnFirstFrame() override;
-
-  Ref<SceneObject> logo;
 };
 
 }  // namespace tolm

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/engine/core/Strings.h"
-#include "player/legacy/focus/UIConfig.h"
+#include "player/legacy/focus/ColorUtil.h"
 
 namespace tolm {
 

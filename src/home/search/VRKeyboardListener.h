@@ -11,13 +11,7 @@ class VRKeyboardListener : public Component {
  public:
   SceneEvent<bool> SetActiveEvent;
 
-  void SetActive(bool isActive) const {
-    if (SetActiveEvent.IsBound()) {
-      SetActiveEvent.Raise(isActive);
-    } else {
-      Owner().SetActive(isActive);
-    }
-  }
+  void SetActive(bool isActive) const { SetActiveOrRelay(Owner(), SetActiveEvent, isActive); }
 
  private:
   void OnFirstFrame() override {

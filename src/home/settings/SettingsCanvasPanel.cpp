@@ -1,7 +1,5 @@
 #include "home/settings/SettingsCanvasPanel.h"
 
-#include "analytics/core/CreskAPI.h"
-#include "home/grid/CanvasBasedGrid.h"
 #include "home/settings/SettingsManager.h"
 #include "platform/ui/layout/RowLayout.h"
 #include "shell/flow/StateController.h"
@@ -39,15 +37,6 @@ void SettingsCanvasPanel::ClosePanel() {
   // There is nothing to save: preferences are written as they change.
   StateController& states = *StateController::instance;
   if (states.State() == StateController::eState::SETTINGS) states.onSceneFinished();
-}
-
-void SettingsPanelOpenButton::OnFirstFrame() {
-  if (SettingsManager::Instance->ShownOptions().empty()) Owner().Destroy();
-}
-
-void SettingsPanelOpenButton::OnClick() const {
-  CreskAPI::analytics().AppEvent("settingsButtonClicked");
-  if (settingsPanel) settingsPanel->RequestOpen(CanvasBasedGrid::kSettingsPanel);
 }
 
 }  // namespace tolm

@@ -27,15 +27,4 @@ class SettingsCanvasPanel : public CanvasBasedPanel {
   std::vector<Ref<SettingsItemToggle>> settingsList;
 };
 
-/// Opens the settings. With none to show, it removes itself.
-class SettingsPanelOpenButton : public Component {
- public:
-  Ref<SettingsCanvasPanel> settingsPanel;
-
-  void OnClick() const;
-
- private:
-  void OnFirstFrame() override;
-};
-
 }  // namespace tolm

@@ -32,6 +32,7 @@ class CanvasTileRenderingChild : public CanvasTileRenderingChildImage {
   void SetBrightness(float brightness) override;
 };
 
+/// For a label. Its shader also takes `offsetandscale`, which the scene sets.
 class CanvasTileRenderingChildText : public TileLookFollower {
  public:
   Vector4 offsetandscale;

@@ -20,6 +20,7 @@ class TerrainManager : public Component {
   void OnCreate() override;
 };
 
+/// The world to which a child of the `TerrainManager`'s object belongs; every child needs one.
 class TerrainItem : public Component {
  public:
   TerrainManager::Terrain environment = TerrainManager::Terrain::QuarnWorld;

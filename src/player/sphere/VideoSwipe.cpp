@@ -30,11 +30,4 @@ void VideoSwipe::TurnTo(float yaw) const {
   OnSwipe.Raise(Global::vrOffset.y);
 }
 
-void SkyboxParenting::OnFirstFrame() {
-  OnRotation(0);
-  VideoSwipe::OnSwipe.Subscribe(this, &SkyboxParenting::OnRotation);
-}
-
-void SkyboxParenting::OnRotation(float yVal) { Sky::Get()->SetFloat("_Rotation", 90 - yVal); }
-
 }  // namespace tolm

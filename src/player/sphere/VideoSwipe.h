@@ -28,11 +28,4 @@ class VideoSwipe : public Component {
   bool wasTouchingLastFrame = false;
 };
 
-/// Keeps the sky turned as far as the film is.
-class SkyboxParenting : public Component {
- private:
-  void OnFirstFrame() override;
-  void OnRotation(float yVal);
-};
-
 }  // namespace tolm

@@ -1,6 +1,7 @@
 #include "platform/ui/layout/RowLayout.h"
 #include "scenes/Widgets.h"
 #include "scenes/home/HomeParts.h"
+#include "shell/text/LanguageManager.h"
 
 namespace tolm {
 namespace {

@@ -1,5 +1,6 @@
 #include "home/grid/CanvasGridEventInterceptor.h"
 #include "home/search/VRKeyboardListener.h"
+#include "home/settings/SettingsPanelOpenButton.h"
 #include "platform/engine/graphics/MeshRenderer.h"
 #include "scenes/Widgets.h"
 #include "scenes/home/HomeParts.h"

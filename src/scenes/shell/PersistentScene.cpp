@@ -5,6 +5,7 @@
 #include "catalogue/loader/KavrinContentLoader.h"
 #include "home/emoji/EmojiManager.h"
 #include "home/settings/SettingsManager.h"
+#include "home/settings/WifiSettingsItem.h"
 #include "platform/engine/core/Service.h"
 #include "platform/host/Deployment.h"
 #include "player/next_film/AutoQueueSettingsItem.h"

@@ -1,6 +1,7 @@
 #include "scenes/Widgets.h"
 #include "scenes/grid/Grid.h"
 #include "scenes/video/VideoParts.h"
+#include "shell/text/LanguageManager.h"
 
 namespace tolm {
 namespace {

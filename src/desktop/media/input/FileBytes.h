@@ -7,6 +7,7 @@
 
 namespace tolm {
 
+/// The bytes of a file on this machine.
 class FileBytes : public ByteSource {
  public:
   /// Throws unless `path` is a regular file that can be read.

@@ -157,4 +157,14 @@ class SceneObject final : public Object {
   bool dying = false;
 };
 
+/// Hands `active` to the handlers that a scene bound to `relay`, or sets `object` active when it
+/// bound none: a scene may take over what such a component shows and hides.
+inline void SetActiveOrRelay(SceneObject& object, const SceneEvent<bool>& relay, bool active) {
+  if (relay.IsBound()) {
+    relay.Raise(active);
+  } else {
+    object.SetActive(active);
+  }
+}
+
 }  // namespace tolm

@@ -4,6 +4,7 @@
 
 namespace tolm {
 
+/// Raises `onClick` when it is clicked or submitted, unless it is switched off.
 class Button : public Selectable, public PointerClickHandler, public SubmitHandler {
  public:
   SceneEvent<> onClick;

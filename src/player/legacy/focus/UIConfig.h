@@ -2,14 +2,9 @@
 
 #include <string_view>
 
-#include "platform/engine/core/Math.h"
+#include "player/legacy/focus/ColorUtil.h"
 
 namespace tolm {
-
-namespace ColorUtil {
-/// Reads RRGGBB or RRGGBBAA, with or without "#" or "0x". Throws when the digits are not there.
-Color HexToColor(std::string_view hex);
-}  // namespace ColorUtil
 
 /// A colour that is handed out at any opacity.
 class FadeableColor {

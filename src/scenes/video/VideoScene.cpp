@@ -1,5 +1,6 @@
 #include "platform/engine/graphics/Camera.h"
 #include "player/bridge/JuxPlayer.h"
+#include "player/sphere/SkyboxParenting.h"
 #include "player/sphere/VideoSwipe.h"
 #include "scenes/CameraRig.h"
 #include "scenes/SceneList.h"

@@ -1,4 +1,4 @@
-#include "player/legacy/focus/UIConfig.h"
+#include "player/legacy/focus/ColorUtil.h"
 
 #include <fmt/format.h>
 
