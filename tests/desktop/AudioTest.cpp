@@ -1,8 +1,12 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <random>
 
 #include "desktop/audio/OpenAlOutput.h"
+#include "platform/engine/io/Files.h"
 #include "support/EngineTest.h"
 #include "support/Hearing.h"
 
@@ -69,6 +73,24 @@ TEST(AudioDeviceTest, KeepsTimeWithoutASoundCard) {
   ASSERT_TRUE(device.IsLoopback());
   device.StartRecording();
   EXPECT_TRUE(WaitUntil([&] { return device.RecordedSeconds() > 0.05; }));
+}
+
+TEST(AudioDeviceTest, WithoutASoundCardTheLibrariesKeepQuietAndTheLogSaysSo) {
+  const TempFolder folder;
+  const LogCapture log;
+  // The libraries print past the log, to the standard error.
+  const int kept = dup(STDERR_FILENO);
+  const int caught = open((folder / "errors").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(caught, 0);
+  dup2(caught, STDERR_FILENO);
+  const bool silent = AudioDevice(AudioDevice::Output::SoundCard).IsLoopback();
+  dup2(kept, STDERR_FILENO);
+  close(kept);
+  close(caught);
+
+  const std::string errors = ReadFile(folder / "errors").value();
+  EXPECT_EQ(errors.find("lib"), std::string::npos) << errors;
+  EXPECT_EQ(log.Count("there is no sound card"), silent ? 1 : 0);
 }
 
 }  // namespace

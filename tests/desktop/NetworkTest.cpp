@@ -153,5 +153,36 @@ TEST_F(NetworkTest, TheMonitorReportsEveryChange) {
   EXPECT_EQ(Send({"http://127.0.0.1:1/"}).error, "there is no network");
 }
 
+TEST_F(NetworkTest, TheMonitorsListenerMayAskItAnythingAndHearsEachChangeInTurn) {
+  struct Listener : NetworkListeningInterface::Listener {
+    void onNetworkStateChanged(bool connected) override {
+      if (connected) {
+        monitor->SetUnplugged(true);
+      } else {
+        monitor->removeListener();
+      }
+      heard.push_back(connected);
+      calls = heard.size();
+    }
+    NetworkMonitor* monitor = nullptr;
+    std::vector<bool> heard;
+    std::atomic<std::size_t> calls = 0;
+  } listener;
+  std::atomic link = NetworkMonitor::Link::Wifi;
+  auto monitor = std::make_unique<NetworkMonitor>(access, [&] { return link.load(); });
+  listener.monitor = monitor.get();
+  monitor->addListener(listener);
+  monitor->start();
+
+  link = NetworkMonitor::Link::Mobile;
+  if (!WaitUntil([&] { return listener.calls == 2; })) {
+    // A monitor that deadlocked cannot be joined; leaving it lets the test fail instead of hang.
+    static_cast<void>(monitor.release());
+    FAIL() << "the listener was told " << listener.calls << " times";
+  }
+  monitor.reset();
+  EXPECT_EQ(listener.heard, std::vector<bool>({true, false}));
+}
+
 }  // namespace
 }  // namespace tolm

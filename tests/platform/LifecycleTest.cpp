@@ -114,21 +114,26 @@ TEST_F(Components, AnObjectMayDestroyItselfFromItsCallbackRoutineOrEvent) {
   EXPECT_EQ(Object::LiveCount(), objectsBefore);
 }
 
-TEST_F(Components, ARaiseWalksTheSubscribersAsTheyStoodWhenItBegan) {
+TEST_F(Components, ARaiseSkipsWhomAHandlerRemovedAndLeavesWhomItAddedToTheNext) {
   Event<int> event;
-  Probe& early = AddProbe("early");
-  Probe& late = AddProbe("late");
+  Probe& first = AddProbe("first");
+  Probe& removed = AddProbe("removed");
+  Probe& added = AddProbe("added");
+  Probe& last = AddProbe("last");
+  event.Subscribe(&first, &Probe::Heard);
   event.Subscribe([&] {
-    event.Unsubscribe(&early, &Probe::Heard);
-    event.Subscribe(&late, &Probe::Heard);
+    event.Unsubscribe(&removed, &Probe::Heard);
+    event.Subscribe(&added, &Probe::Heard);
   });
-  event.Subscribe(&early, &Probe::Heard);
-  event.Subscribe(&early, &Probe::Heard);
+  event.Subscribe(&removed, &Probe::Heard);
+  event.Subscribe(&removed, &Probe::Heard);
+  event.Subscribe(&last, &Probe::Heard);
 
   trace.clear();
   event.Raise(1);
   event.Raise(2);
-  EXPECT_THAT(trace, ElementsAre("early heard", "late heard"));
+  EXPECT_THAT(trace,
+              ElementsAre("first heard", "last heard", "first heard", "last heard", "added heard"));
 }
 
 Routine Fail() {

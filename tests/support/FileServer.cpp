@@ -136,7 +136,7 @@ void FileServer::State::Answer(const httplib::Request& request, httplib::Respons
 void FileServer::State::SendBody(const File& file, std::size_t from, std::size_t end,
                                  const Mishap& mishap, httplib::Response& response) {
   const char* type = "application/octet-stream";
-  if (from == end) return response.set_content("", type);
+  if (from == end && !mishap.chunked) return response.set_content("", type);
   const auto send = [=, this, began = releases.load()](std::size_t sent, std::size_t left,
                                                        httplib::DataSink& sink) {
     while (sent == mishap.stallAfter && releases == began) {
@@ -152,7 +152,13 @@ void FileServer::State::SendBody(const File& file, std::size_t from, std::size_t
     bytesSent += count;
     return sink.write(file.content->data() + from + sent, count);
   };
-  response.set_content_provider(end - from, type, send);
+  if (!mishap.chunked) return response.set_content_provider(end - from, type, send);
+  response.set_chunked_content_provider(type, [send, size = end - from, cut = mishap.cutAfter](
+                                                  std::size_t sent, httplib::DataSink& sink) {
+    if (sent < size || sent == cut) return send(sent, size - sent, sink);
+    sink.done();
+    return true;
+  });
 }
 
 void FileServer::State::Listen(int wanted) {

@@ -33,6 +33,7 @@ class FileServer {
     std::optional<std::size_t> stallAfter;  ///< Until `Release`, or until the client leaves.
     /// Sends the body a byte at a time, each after this pause.
     std::optional<std::chrono::milliseconds> trickle;
+    bool chunked = false;  ///< Sends no length, and leaves the last chunk out of a cut.
     bool ignoreRange = false;
     bool ignoreIfRange = false;
     std::optional<std::string> thenBecomes;  ///< The file's content for later requests.

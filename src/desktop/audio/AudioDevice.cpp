@@ -1,19 +1,41 @@
 #include "desktop/audio/AudioDevice.h"
 
+#include <alsa/asoundlib.h>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "desktop/audio/OpenAl.h"
 #include "platform/engine/core/Log.h"
 
 namespace tolm {
+namespace {
+
+void Quiet(const char*, int, const char*, int, const char*, ...) {}
+
+/// Whether OpenAL would play through ALSA's "default", which cannot be opened. Asking OpenAL for it
+/// then prints nine lines of errors of ALSA's and OpenAL's own, so ALSA is asked first, quietly.
+bool AlsaHasNoDefault() {
+  const char* chosen = alcGetString(nullptr, ALC_DEFAULT_ALL_DEVICES_SPECIFIER);
+  // OpenAL Soft's name for that device; another backend, such as PulseAudio, answers for itself.
+  if (!chosen || std::string_view(chosen) != "ALSA Default") return false;
+  snd_lib_error_set_handler(Quiet);
+  snd_pcm_t* pcm = nullptr;
+  const bool opened = snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) == 0;
+  if (opened) snd_pcm_close(pcm);
+  snd_lib_error_set_handler(nullptr);
+  return !opened;
+}
+
+}  // namespace
 
 AudioDevice::AudioDevice(Output output) {
   if (output == Output::SoundCard) {
-    if (Adopt(alcOpenDevice(nullptr), {})) return;
+    if (!AlsaHasNoDefault() && Adopt(alcOpenDevice(nullptr), {})) return;
     Log::Info("there is no sound card, so nothing will be heard");
   }
   if (!Adopt(alcLoopbackOpenDeviceSOFT(nullptr),

@@ -102,6 +102,11 @@ std::string FileDownload::Request() {
     throw DownloadError(fmt::format("HTTP_{}", response.status), response.error);
   }
   if (response.Failed()) return response.error;
+  // An empty file comes in an answer without a body, which the sink never saw.
+  if (!accepted && response.status == 200) {
+    accepted = Accept(response);
+    emptyIsWhole = true;
+  }
   if (!accepted) return fmt::format("the server answered {} with no file", response.status);
   // An answer that ended in good order holds the rest, unless it named a range that does not.
   if (response.status != 206 || !total) SetTotal(part.Size());

@@ -48,7 +48,7 @@ class FileDownload {
   std::string Request();
   bool Accept(const HttpResponse& response);
   void SetTotal(std::optional<std::int64_t> announced);
-  bool IsWhole() const { return part.Size() > 0 && part.Size() == total; }
+  bool IsWhole() const { return part.Size() == total && (part.Size() > 0 || emptyIsWhole); }
   bool Pause(float seconds) const;
 
   HttpSession& session;
@@ -59,6 +59,8 @@ class FileDownload {
   PartialFile part;
   std::optional<std::int64_t> total;
   bool resumed = false;  ///< The bytes did not all come in one answer.
+  /// An empty piece is whole only once the server has answered that the file is empty.
+  bool emptyIsWhole = false;
 };
 
 }  // namespace tolm

@@ -58,8 +58,9 @@ void NetworkMonitor::addListener(Listener& added) {
 }
 
 void NetworkMonitor::removeListener() {
-  std::lock_guard lock(mutex);
+  std::unique_lock lock(mutex);
   listener = nullptr;
+  AwaitCall(lock);
 }
 
 void NetworkMonitor::start() {
@@ -68,8 +69,15 @@ void NetworkMonitor::start() {
 }
 
 void NetworkMonitor::stop() {
-  std::lock_guard lock(mutex);
+  std::unique_lock lock(mutex);
   started = false;
+  AwaitCall(lock);
+}
+
+void NetworkMonitor::AwaitCall(std::unique_lock<std::mutex>& lock) {
+  // The listener itself may remove itself or stop the monitor; it is not waiting for anything.
+  if (std::this_thread::get_id() == thread.get_id()) return;
+  callEnded.wait(lock, [&] { return !calling; });
 }
 
 void NetworkMonitor::Watch(const std::stop_token& ending) {
@@ -80,7 +88,17 @@ void NetworkMonitor::Watch(const std::stop_token& ending) {
     link = readLink();
     if (Current() == reported) continue;
     reported = Current();
-    if (started && listener) listener->onNetworkStateChanged(reported != Link::None);
+    if (!started || !listener) continue;
+    // Outside the lock, so that the listener may ask the monitor anything. A change meanwhile
+    // differs from `reported` and is told on the next round.
+    Listener* const told = listener;
+    const bool connected = reported != Link::None;
+    calling = true;
+    lock.unlock();
+    told->onNetworkStateChanged(connected);
+    lock.lock();
+    calling = false;
+    callEnded.notify_all();
   }
 }
 

@@ -35,6 +35,8 @@ class NetworkMonitor : public NetworkListeningInterface {
  private:
   Link Current() const { return access->unplugged ? Link::None : link.load(); }
   void Watch(const std::stop_token& ending);
+  /// So that the listener is not called once `removeListener` or `stop` has returned.
+  void AwaitCall(std::unique_lock<std::mutex>& lock);
 
   const NetworkAccessPtr access;
   const std::function<Link()> readLink;
@@ -42,8 +44,10 @@ class NetworkMonitor : public NetworkListeningInterface {
 
   std::mutex mutex;
   std::condition_variable_any wake;
+  std::condition_variable callEnded;
   Listener* listener = nullptr;
   bool started = false;
+  bool calling = false;  ///< The listener is being told, outside the lock.
   Link reported;
   std::jthread thread;
 };

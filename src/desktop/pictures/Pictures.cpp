@@ -17,24 +17,39 @@
 namespace tolm {
 namespace {
 
-constexpr double kLongestSide = 8192;
+constexpr std::int64_t kLongestSide = 8192;
+/// An equirectangular sky of 8192x4096, the largest in common use, takes 128 MiB as pixels. No
+/// tile or sky shows more, and a picture from a catalogue must not take more memory than that.
+constexpr std::int64_t kMostPixels = kLongestSide * kLongestSide / 2;
 
-bool IsSensible(double width, double height) {
-  return width >= 1 && height >= 1 && width <= kLongestSide && height <= kLongestSide;
+bool Fits(double width, double height) {
+  return width >= 1 && height >= 1 && width <= kLongestSide && height <= kLongestSide &&
+         width * height <= kMostPixels;
 }
 
-bool Allocate(Bitmap& bitmap, unsigned width, unsigned height) {
-  if (!IsSensible(width, height)) return false;
-  bitmap.width = width;
-  bitmap.height = height;
+std::string TooLarge(std::int64_t width, std::int64_t height) {
+  return fmt::format(
+      "it is {}x{}, and a picture may have at most {} pixels a side and {} in all "
+      "({}x{}); make it smaller",
+      width, height, kLongestSide, kMostPixels, kLongestSide, kMostPixels / kLongestSide);
+}
+
+/// Checks the size that the header states before any pixels are decoded.
+bool Allocate(Bitmap& bitmap, unsigned width, unsigned height, std::string& trouble) {
+  if (!Fits(width, height)) {
+    if (width > 0 && height > 0) trouble = TooLarge(width, height);
+    return false;
+  }
+  bitmap.width = static_cast<int>(width);
+  bitmap.height = static_cast<int>(height);
   bitmap.pixels.resize(std::size_t{4} * width * height);
   return true;
 }
 
-bool ReadPng(std::string_view bytes, Bitmap& bitmap) {
+bool ReadPng(std::string_view bytes, Bitmap& bitmap, std::string& trouble) {
   png_image image{.version = PNG_IMAGE_VERSION};
   bool read = png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) &&
-              Allocate(bitmap, image.width, image.height);
+              Allocate(bitmap, image.width, image.height, trouble);
   image.format = PNG_FORMAT_RGBA;
   read = read && png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr);
   png_image_free(&image);
@@ -45,8 +60,25 @@ bool ReadPng(std::string_view bytes, Bitmap& bitmap) {
   return read;
 }
 
+/// Decoding a JPEG at a half, a quarter or an eighth of its size costs less than decoding it whole,
+/// so one larger than any sky is shown smaller. Answers whether it then fits.
+bool ScaleJpeg(jpeg_decompress_struct& jpeg) {
+  jpeg.scale_num = 1;
+  for (jpeg.scale_denom = 1; jpeg.scale_denom <= 8; jpeg.scale_denom *= 2) {
+    jpeg_calc_output_dimensions(&jpeg);
+    if (!Fits(jpeg.output_width, jpeg.output_height)) continue;
+    if (jpeg.scale_denom > 1) {
+      Log::Info(fmt::format("a picture of {}x{} is shown at {}x{}, the most that a sky shows",
+                            jpeg.image_width, jpeg.image_height, jpeg.output_width,
+                            jpeg.output_height));
+    }
+    return true;
+  }
+  return false;
+}
+
 /// The library leaves by a long jump, so nothing here may have a destructor.
-bool ReadJpeg(std::string_view bytes, Bitmap& bitmap) {
+bool ReadJpeg(std::string_view bytes, Bitmap& bitmap, std::string& trouble) {
   std::jmp_buf failure;
   jpeg_error_mgr errors;
   jpeg_decompress_struct jpeg{};
@@ -63,8 +95,11 @@ bool ReadJpeg(std::string_view bytes, Bitmap& bitmap) {
   jpeg_create_decompress(&jpeg);
   jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
   jpeg_read_header(&jpeg, TRUE);
-  if (!Allocate(bitmap, jpeg.image_width, jpeg.image_height)) std::longjmp(failure, 1);
   jpeg.out_color_space = JCS_EXT_RGBA;
+  const bool fits = ScaleJpeg(jpeg);
+  if (!fits) trouble = TooLarge(jpeg.image_width, jpeg.image_height);
+  if (!fits || !Allocate(bitmap, jpeg.output_width, jpeg.output_height, trouble))
+    std::longjmp(failure, 1);
   jpeg_start_decompress(&jpeg);
   while (jpeg.output_scanline < jpeg.output_height) {
     JSAMPROW row = &bitmap.pixels[std::size_t{4} * bitmap.width * jpeg.output_scanline];
@@ -78,11 +113,11 @@ bool ReadJpeg(std::string_view bytes, Bitmap& bitmap) {
 
 std::optional<Bitmap> DesktopPictureDecoder::Decode(std::string_view bytes) {
   Bitmap bitmap;
-  if (bytes.starts_with("\x89PNG") ? ReadPng(bytes, bitmap) : ReadJpeg(bytes, bitmap))
+  std::string trouble = "it must be a sound JPEG or PNG";
+  if (bytes.starts_with("\x89PNG") ? ReadPng(bytes, bitmap, trouble)
+                                   : ReadJpeg(bytes, bitmap, trouble))
     return bitmap;
-  Log::Warning(fmt::format(
-      "a picture was refused: it must be a sound JPEG or PNG of at most {} pixels a side",
-      kLongestSide));
+  Log::Warning("a picture was refused: " + trouble);
   return std::nullopt;
 }
 
@@ -93,7 +128,7 @@ std::optional<Bitmap> DesktopPictureDecoder::DrawSvg(std::string_view bytes) {
       g_object_unref);
   RsvgRectangle area{};
   if (!svg || !rsvg_handle_get_intrinsic_size_in_pixels(svg.get(), &area.width, &area.height) ||
-      !IsSensible(area.width, area.height)) {
+      !Fits(area.width, area.height)) {
     Log::Warning("a drawing was refused: it must be SVG that states its width and height");
     return std::nullopt;
   }

@@ -13,7 +13,8 @@ namespace tolm {
 ///
 /// A subscription is keyed by owner and handler, so subscribing the same method twice counts once.
 /// It is dropped when its owner is an `Object` that dies. A raise walks the subscribers in order,
-/// as they stood when it began; what a handler throws reaches the raiser.
+/// as they stood when it began, but skips any that a handler removed meanwhile, since those may be
+/// gone; one added meanwhile waits for the next raise. What a handler throws reaches the raiser.
 template <class... Args>
 class Event {
  public:
@@ -62,7 +63,7 @@ class Event {
     // A handler may destroy this event, so nothing of it is touched after the snapshot.
     const SubscriberList::Snapshot subscribers = list->Subscribers();
     for (const auto& subscriber : *subscribers) {
-      if (subscriber->ownerAlive && !*subscriber->ownerAlive) continue;
+      if (subscriber->removed || (subscriber->ownerAlive && !*subscriber->ownerAlive)) continue;
       (*static_cast<Function*>(subscriber->handler.get()))(args...);
     }
   }

@@ -58,6 +58,7 @@ SubscriberList::Index::iterator SubscriberList::Find(const void* owner, HandlerK
 }
 
 SubscriberList::Index::iterator SubscriberList::Erase(Index::iterator entry) {
+  (*entry->second)->removed = true;
   inOrder.erase(entry->second);
   snapshot.reset();
   --liveSubscriptions;

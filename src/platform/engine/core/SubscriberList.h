@@ -22,6 +22,7 @@ class SubscriberList : public std::enable_shared_from_this<SubscriberList> {
     HandlerKey key{};
     std::shared_ptr<void> handler;
     std::shared_ptr<const std::atomic<bool>> ownerAlive;  ///< Null when the owner cannot die.
+    bool removed = false;  ///< Tells a raise under way, which holds it in its snapshot.
   };
   using Snapshot = std::shared_ptr<const std::vector<std::shared_ptr<Subscriber>>>;
 

@@ -19,7 +19,8 @@ class PictureDecoder {
  public:
   virtual ~PictureDecoder() = default;
 
-  /// JPEG or PNG. Empty, with a log line, for anything else or for an absurd size.
+  /// JPEG or PNG. Empty, with a log line, for anything else or for a size that no sky shows; a
+  /// JPEG of that size comes at a half, a quarter or an eighth when that is small enough.
   virtual std::optional<Bitmap> Decode(std::string_view bytes) = 0;
 
   /// SVG, at the size that it states. Only for the app's own assets.

@@ -1,5 +1,6 @@
 #include "platform/engine/graphics/Texture.h"
 
+#include <algorithm>
 #include <mutex>
 #include <unordered_map>
 
@@ -14,13 +15,22 @@ namespace {
 std::atomic<std::uint64_t> lastId = 0;
 std::mutex filesMutex;
 std::unordered_map<std::string, std::weak_ptr<Texture>> byFile;
+std::size_t sweepAt = 64;
+
+/// Without sweeps every file that was ever shown would stay in `byFile`. Sweeping only once it has
+/// doubled since the last one keeps the cost of a load constant.
+void ForgetDeadFiles() {
+  if (byFile.size() < sweepAt) return;
+  std::erase_if(byFile, [](const auto& entry) { return entry.second.expired(); });
+  sweepAt = std::max<std::size_t>(64, 2 * byFile.size());
+}
 
 using Decode = std::optional<Bitmap> (PictureDecoder::*)(std::string_view);
 
 TexturePtr Shared(const std::filesystem::path& path, Texture::Kind kind, Decode decode) {
   std::lock_guard lock(filesMutex);
-  std::weak_ptr<Texture>& known = byFile[path.native()];
-  if (TexturePtr texture = known.lock()) return texture;
+  const auto [known, added] = byFile.try_emplace(path.native());
+  if (TexturePtr texture = known->second.lock()) return texture;
   auto texture =
       Texture::FromProducer(kind, [file = path.native(), decode]() -> std::optional<Bitmap> {
         const auto bytes = ReadFile(file);
@@ -31,7 +41,8 @@ TexturePtr Shared(const std::filesystem::path& path, Texture::Kind kind, Decode 
         PictureDecoder* decoder = Service<PictureDecoder>::Find();
         return decoder ? (decoder->*decode)(*bytes) : std::nullopt;
       });
-  known = texture;
+  known->second = texture;
+  if (added) ForgetDeadFiles();
   return texture;
 }
 
@@ -65,6 +76,11 @@ TexturePtr Texture::FromProducer(Kind kind, Producer producer) {
 }
 
 TexturePtr Texture::ForVideo() { return FromProducer(Kind::Video, {}); }
+
+std::size_t Texture::FilesRemembered() {
+  std::lock_guard lock(filesMutex);
+  return byFile.size();
+}
 
 void Texture::FileChanged(const std::filesystem::path& path) {
   std::lock_guard lock(filesMutex);

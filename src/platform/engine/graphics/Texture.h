@@ -38,6 +38,8 @@ class Texture {
 
   /// From any thread: the file at `path` was replaced, so a texture made from it must reload.
   static void FileChanged(const std::filesystem::path& path);
+  /// The paths that `FromFile` and `Icon` remember, some of whose textures may be gone.
+  static std::size_t FilesRemembered();
 
   Texture(Kind kind, Producer producer);
 
