@@ -58,7 +58,7 @@ bool IsReady(const std::future<std::optional<Bitmap>>& decoding) {
 
 void TextureCache::Entry::Forget() {
   Release(picture);
-  Release(spare);
+  for (Picture& planes : earlier) Release(planes);
 }
 
 TextureCache::~TextureCache() {
@@ -82,7 +82,8 @@ void TextureCache::Refresh(Entry& entry, const TexturePtr& texture) {
     ++decodes;
     entry.decoding = std::async(std::launch::async, [texture] { return texture->Pixels(); });
   } else if (texture->Frame()) {
-    std::swap(entry.picture, entry.spare);
+    std::swap(entry.earlier[0], entry.earlier[1]);
+    std::swap(entry.picture, entry.earlier[0]);
     Upload(entry.picture, *texture->Frame());
   } else if (const auto bitmap = texture->Pixels()) {
     Upload(entry.picture, *bitmap);

@@ -34,9 +34,9 @@ class TextureCache {
   struct Entry {
     std::weak_ptr<Texture> owner;
     Picture picture;
-    /// A film's frame before last, whose planes take the next frame: the last one may still be
-    /// being drawn, and replacing it would wait for that.
-    Picture spare;
+    /// A film's two frames before this one, the older of whose planes take the next frame: the
+    /// others may still be being drawn, and replacing them would wait for that.
+    std::array<Picture, 2> earlier;
     std::optional<std::uint64_t> version;
     std::future<std::optional<Bitmap>> decoding;
     std::uint64_t lastUsed = 0;

@@ -56,21 +56,22 @@ void Window::Draw(const DrawList& list) {
 }
 
 void Window::Show() {
-  if (offscreen) return KeepOneFrameInFlight();
+  if (offscreen) return KeepTwoFramesInFlight();
   const int interval = Application::Pacing().verticalSync;
   if (SDL_GL_GetSwapInterval() != interval) SDL_GL_SetSwapInterval(interval);
   SDL_GL_SwapWindow(window.get());
 }
 
-void Window::KeepOneFrameInFlight() {
-  // The next frame is made while this one is drawn, but no further ahead, as a display would.
+void Window::KeepTwoFramesInFlight() {
+  // The next frame is made while the last two are drawn, but no further ahead, as a display with
+  // three buffers would. One alone would leave the renderer idle while the next film frame is sent.
   GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   glFlush();
-  if (inFlight) {
-    glClientWaitSync(static_cast<GLsync>(inFlight.get()), GL_SYNC_FLUSH_COMMANDS_BIT,
-                     GL_TIMEOUT_IGNORED);
-  }
-  inFlight.reset(drawn, [](void* fence) { glDeleteSync(static_cast<GLsync>(fence)); });
+  inFlight.emplace_back(drawn, [](void* fence) { glDeleteSync(static_cast<GLsync>(fence)); });
+  if (inFlight.size() <= 2) return;
+  glClientWaitSync(static_cast<GLsync>(inFlight.front().get()), GL_SYNC_FLUSH_COMMANDS_BIT,
+                   GL_TIMEOUT_IGNORED);
+  inFlight.pop_front();
 }
 
 std::string Window::RendererName() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 
 #include "desktop/render/Renderer.h"
@@ -34,7 +35,7 @@ class Window {
   std::string OpenGlVersion() const;
 
  private:
-  void KeepOneFrameInFlight();
+  void KeepTwoFramesInFlight();
 
   Viewport viewport;
   const bool offscreen;
@@ -42,7 +43,7 @@ class Window {
   std::shared_ptr<SDL_Window> window;
   std::shared_ptr<void> context;
   std::unique_ptr<Renderer> renderer;
-  std::shared_ptr<void> inFlight;  ///< The fence of the last frame offscreen.
+  std::deque<std::shared_ptr<void>> inFlight;  ///< The fences of the last frames offscreen.
 };
 
 }  // namespace tolm
