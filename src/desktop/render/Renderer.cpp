@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "desktop/render/RendererThreads.h"
 #include "desktop/render/Shaders.h"
 #include "desktop/render/TextureCache.h"
 
@@ -160,7 +161,7 @@ class Renderer::Painter {
   Matrix4 screenToDirection;
 };
 
-Renderer::Renderer() : painter(std::make_unique<Painter>()) {}
+Renderer::Renderer() : painter(std::make_unique<Painter>()) { LetDecodingGoFirst(); }
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(const DrawList& list, const Viewport& viewport) {
