@@ -56,11 +56,24 @@ struct Kept {
   std::unique_ptr<std::uint8_t[]> chroma;
 };
 
-/// The rows do not overlap, which lets the compiler weave many samples at a time.
+constexpr int kBlock = 16;
+
+/// A loop of known length over samples that do not overlap, which the compiler weaves many at a
+/// time.
 template <typename Sample>
-void WeaveRow(const Sample* __restrict cb, const Sample* __restrict cr, int width,
-              Sample* __restrict woven) {
-  for (int x = 0; x < width; ++x) {
+void WeaveBlock(const Sample* __restrict cb, const Sample* __restrict cr,
+                Sample* __restrict woven) {
+  for (int x = 0; x < kBlock; ++x) {
+    woven[2 * x] = cb[x];
+    woven[2 * x + 1] = cr[x];
+  }
+}
+
+template <typename Sample>
+void WeaveRow(const Sample* cb, const Sample* cr, int width, Sample* woven) {
+  int x = 0;
+  for (; x + kBlock <= width; x += kBlock) WeaveBlock(cb + x, cr + x, woven + 2 * x);
+  for (; x < width; ++x) {
     woven[2 * x] = cb[x];
     woven[2 * x + 1] = cr[x];
   }
