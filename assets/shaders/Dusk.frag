@@ -1,10 +1,10 @@
 // The home menu's sky: a gradient, the sun's glow, stars and two ranges of hills. Below the horizon
 // it mirrors itself, which gives the water its reflection for nothing.
-uniform vec4 _Tint;  // 0.5 is neutral.
+// Dusk.vert prepares the tint, the brightness and how high the glow reaches.
 uniform vec4 _SkyTint;
 uniform vec4 _SunDirection;
-uniform float _AtmosphereThickness;  // How high the glow reaches.
-uniform float _Brightness;
+flat in float vGlowFalloff;
+flat in vec4 vFinish;
 
 const vec3 kZenith = vec3(0.016, 0.024, 0.06);
 const vec3 kHaze = vec3(0.27, 0.22, 0.33);
@@ -40,7 +40,7 @@ vec3 WithHills(vec3 sky, vec3 view, float height) {
 void main() {
   vec3 view = ViewDirection();
   float height = abs(view.y);
-  float low = 1.0 / (1.0 + height * 14.0 / (_AtmosphereThickness + 0.6));
+  float low = 1.0 / (1.0 + height * vGlowFalloff);
   float toSun = dot(vec3(view.x, height, view.z), _SunDirection.xyz);
   float side = toSun * 0.5 + 0.5;
   side *= side * side;
@@ -54,5 +54,5 @@ void main() {
 
   // A little noise hides the bands of so dark a gradient.
   color += (fract(dot(gl_FragCoord.xy, vec2(0.7549, 0.5698))) - 0.5) / 255.0;
-  fragment = Finish(vec4(color * _Brightness * _Tint.rgb * 2.0, 1));
+  fragment = vec4(color, 1) * vFinish;
 }

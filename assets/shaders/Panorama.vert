@@ -1,6 +1,5 @@
 // Works out once per corner what every pixel of the sky would otherwise work out for itself: a
 // software renderer does not lift uniform arithmetic out of the fragment stage.
-uniform mat4 uScreenToDirection;
 uniform vec2 _MainTex_Size;
 uniform vec4 _Tint;       // 0.5 is neutral.
 uniform float _Exposure;  // 0 is dark.
@@ -11,17 +10,13 @@ uniform float _Layout;    // 0 mono, 1 top and bottom, 2 left and right.
 uniform mat4 uToRgb;
 #endif
 
-out vec3 vDirection;
 flat out float vTurn;
 flat out vec4 vScaleOffset;  // From the whole picture to this eye's part of it.
 flat out vec4 vBounds;
 flat out mat4 vToColour;     // From a sample to the finished, premultiplied colour.
 
 void main() {
-  vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0 - 1.0;
-  vDirection = mat3(uScreenToDirection) * vec3(corner, 1);
-  gl_Position = vec4(corner, 0, 1);
-
+  Place();
   vTurn = (_Rotation + 90.0) / 360.0;
   vec2 split = vec2(_Layout == 2.0, _Layout == 1.0);
   vec2 extent = 1.0 - 0.5 * split;

@@ -5,9 +5,13 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 
-void main() {
+void Place() {
   vWorld = (uLocalToWorld * vec4(aPosition, 1)).xyz;
   vNormal = mat3(uLocalToWorld) * aNormal;
   vUv = aUv;
   gl_Position = uWorldToScreen * vec4(vWorld, 1);
 }
+
+#ifndef OWN_VERTEX_STAGE
+void main() { Place(); }
+#endif

@@ -31,9 +31,12 @@ void Attach(GLuint program, GLenum kind, const std::string& source) {
 
 void Link(Shader& shader, const std::string& name, const std::string& prelude, bool video) {
   const std::string common = Source("prelude/common.glsl") + (video ? "#define VIDEO\n" : "");
+  // A shader's own vertex stage comes after the standard one, whose `Place` its `main` calls.
   const auto ownVertexStage = ReadFile(Paths::Assets() / "shaders" / (name + ".vert"));
   Attach(shader.program, GL_VERTEX_SHADER,
-         common + (ownVertexStage ? *ownVertexStage : Source("prelude/" + prelude + ".vert")));
+         common + (ownVertexStage ? "#define OWN_VERTEX_STAGE\n" : "") +
+             Source("prelude/" + prelude + ".vert") +
+             (ownVertexStage ? "#line 1\n" + *ownVertexStage : ""));
   Attach(shader.program, GL_FRAGMENT_SHADER,
          common + Source("prelude/" + prelude + ".glsl") + "#line 1\n" + Source(name + ".frag"));
   glLinkProgram(shader.program);
