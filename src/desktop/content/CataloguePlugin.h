@@ -91,6 +91,14 @@ class CataloguePlugin : public ContentPlugin {
     const CatalogueDocument& Read(std::string newText, const std::string& newBase);
   };
 
+  /// A failure that every reload meets again is logged once, until it goes away.
+  struct RepeatedWarning {
+    std::string last;
+
+    void Say(std::string warning);
+    void Clear() { last.clear(); }
+  };
+
   void Order(bool Orders::*order);
 
   // On the worker.
@@ -113,6 +121,8 @@ class CataloguePlugin : public ContentPlugin {
   /// The loading type, unless the catalogue is out of reach.
   std::optional<std::string> reachedAs;
   std::string configuration;
+  RepeatedWarning fetchFailure;
+  RepeatedWarning sideloadFailure;
 
   mutable std::mutex mutex;
   std::condition_variable_any wake;

@@ -36,6 +36,11 @@ const CatalogueDocument& CataloguePlugin::KnownDocument::Read(std::string newTex
   return document;
 }
 
+void CataloguePlugin::RepeatedWarning::Say(std::string warning) {
+  if (warning != last) Log::Warning(warning);
+  last = std::move(warning);
+}
+
 void CataloguePlugin::Work(const std::stop_token& ending) {
   const auto overtaken = [&] {
     std::lock_guard lock(mutex);
@@ -86,11 +91,12 @@ void CataloguePlugin::Fetch(const Source& from, const std::function<bool()>& sto
       reachedAs = from.type;
     }
   } catch (const std::exception& error) {
-    Log::Warning(
+    fetchFailure.Say(
         fmt::format("the catalogue {} cannot be read, so only the films on this device "
                     "are shown: {:.200}",
                     Address::ForLog(from.address), error.what()));
   }
+  if (reachedAs) fetchFailure.Clear();
 
   downloads->Offer(reachedAs ? remote.document.films : std::vector<FilmPtr>());
   configuration = reachedAs ? remote.document.configuration : shelf.ReadConfiguration();
@@ -108,8 +114,9 @@ void CataloguePlugin::ReadSideloaded() {
   try {
     if (auto text = ReadFile(file))
       films = sideload.Read(std::move(*text), Address::OfFile(file)).films;
+    sideloadFailure.Clear();
   } catch (const std::exception& error) {
-    Log::Warning(fmt::format("{} cannot be read: {:.200}", file.native(), error.what()));
+    sideloadFailure.Say(fmt::format("{} cannot be read: {:.200}", file.native(), error.what()));
   }
   std::erase_if(films, [&](const FilmPtr& film) {
     const std::string video = Address::ToPathOrWeb(film->video.url);
