@@ -4,8 +4,8 @@
 
 #include <set>
 
+#include "app/LocalCatalogue.h"
 #include "app/UsageError.h"
-#include "desktop/net/Address.h"
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Environment.h"
 #include "platform/engine/core/Log.h"
@@ -47,14 +47,10 @@ glm::ivec2 ParseSize(const std::string& text) {
 }
 
 void CheckCatalogue(const std::string& where) {
-  if (where.empty() || Address::IsWeb(where)) return;
-  std::filesystem::path file = where.starts_with("file://") ? Address::ToPathOrWeb(where) : where;
-  std::error_code ignored;
-  if (is_directory(file, ignored)) file /= "catalogue.json";
-  if (exists(file, ignored)) return;
-  throw UsageError(fmt::format(
-      "{} does not exist; give --catalogue an address, a catalogue.json or a folder that holds one",
-      file.native()));
+  if (const auto missing = MissingLocalCatalogue(where)) {
+    throw UsageError(
+        fmt::format("{} does not exist; give --catalogue {}", missing->native(), kCatalogueForms));
+  }
 }
 
 Settings ReadSettings(const std::string& file) {

@@ -16,14 +16,17 @@ using testing::StrEq;
 using testing::ThrowsMessage;
 
 TEST(SettingsFile, GivesEachValueToWhoeverNeedsIt) {
+  const TempFolder folder;
+  folder.Write("films/catalogue.json", R"({"films": []})");
   const Settings settings = Settings::Parse(R"({
     "environments": {"RELEASE": {"catalogue": "https://a.example/c.json", "auth_host": "auth.example"},
                      "STAGING": {"catalogue": "films"}},
-    "build": {"qa": true},
+    "build": {"qa": true}, "country": "fr",
     "analytics": {"mixpanelToken": "t", "flushInterval": 5, "logLevel": "TRACE"}})",
-                                            "/etc/tolm/settings.json");
+                                            folder / "settings.json");
   EXPECT_EQ(settings.catalogues.at(CMSInterface::RELEASE), "https://a.example/c.json");
-  EXPECT_EQ(settings.catalogues.at(CMSInterface::STAGING), "/etc/tolm/films");
+  EXPECT_EQ(settings.catalogues.at(CMSInterface::STAGING), folder / "films");
+  EXPECT_EQ(settings.telemetry.country, "fr");
   EXPECT_EQ(settings.deployment.environments.at(CMSInterface::RELEASE).authHost, "auth.example");
   EXPECT_TRUE(settings.build.CONTENT_QA);
   EXPECT_EQ(settings.analytics.logLevel, CreskLogLevel::TRACE);
@@ -42,6 +45,11 @@ TEST(SettingsFile, AMistakeIsNamedWithItsLineAndWithoutItsValue) {
       {"{\n\"country\" \"secret\"}",
        "line 2: this is not valid JSON; look for a missing quote, comma or brace"},
       {"[]", "line 1: the settings must be one object in braces"},
+      {"{\n\"country\": \"France\"}", "line 2: \"country\" must be two letters, such as \"FR\""},
+      {"{\"country\": \"F1\"}", "line 1: \"country\" must be two letters, such as \"FR\""},
+      {"{\"environments\": {\"STAGING\": {\n\"catalogue\": \"/nothing\"}}}",
+       "line 2: \"catalogue\" names /nothing, which does not exist; give it an address, a "
+       "catalogue.json or a folder that holds one"},
   };
   for (const auto& entry : cases) {
     EXPECT_THAT([&] { Settings::Parse(entry.first, "settings.json"); },
@@ -64,6 +72,10 @@ TEST(Program, WhatCannotStartSaysWhyInOneLineWithItsExitCode) {
       {{"--size", "12"}, 2, "like 1280x720"},
       {{"--catalogue", folder / "nothing"}, 2, "give --catalogue an address"},
       {{"--settings", folder.Write("s.json", "{")}, 2, "s.json, line 1"},
+      {{"--settings",
+        folder.Write("c.json", R"({"environments": {"RELEASE": {"catalogue": "nothing"}}})")},
+       2,
+       "which does not exist; give it an address"},
       {{"--data-dir", other.DataFolder()}, 2, "another Tolm is using"},
       {{"--data-dir", data}, 1, "there is no display"},
   };
