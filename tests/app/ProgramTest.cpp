@@ -39,7 +39,10 @@ TEST(SettingsFile, AMistakeIsNamedWithItsLineAndWithoutItsValue) {
       {"{\"analytics\": {\n\n\"flushInterval\": \"secret\"}}",
        "line 3: \"flushInterval\" must be a number"},
       {"{\n\"contry\": \"FR\"}",
-       "line 2: \"contry\" is not a setting; check its spelling in docs/settings.md"},
+       "line 2: \"contry\" is not a setting; the settings here are analytics, bugsnag, build, "
+       "ca_file, country, endpoints, environments, firebase, store_host"},
+      {"{\"firebase\": {\"appId\": \"x\"}}",
+       "line 1: \"appId\" is not a setting; the settings here are api_secret, app_id"},
       {"{\n\"build\": true}", "line 2: \"build\" must be an object in braces"},
       {"{\"ca_file\": \"missing.pem\"}", "line 1: \"ca_file\" must name a file that can be read"},
       {"{\n\"country\" \"secret\"}",
