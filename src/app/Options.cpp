@@ -14,14 +14,16 @@
 namespace tolm {
 namespace {
 
+// As the README's table of controls has them.
 constexpr const char* kControls = R"(Controls:
-  mouse               point; a click chooses, and during a film pauses
-  drag                look around (left button on empty space, right button anywhere)
-  wheel, arrow keys   scroll the menu, turn the film
-  Esc, back button    go back
-  Space               choose what is pointed at
-  Home                look straight ahead again
-  F2                  leave stereo and full screen)";
+  point and click           choose; during a film, pause
+  drag                      look around (empty space with the left button, anywhere with the right)
+  wheel, left/right arrows  scroll the films; during a film, turn it
+  Space                     choose what is pointed at
+  Esc, back button          back
+  Home                      look straight ahead again
+  F2                        leave stereo and full screen
+  P                         the sun rises again over the menu)";
 
 std::filesystem::path XdgFolder(const char* variable, const char* inHome) {
   const std::filesystem::path folder = FirstVariable({variable});

@@ -12,6 +12,7 @@ namespace tolm {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using testing::StrEq;
 using testing::ThrowsMessage;
 
@@ -94,6 +95,18 @@ TEST(Program, WhatCannotStartSaysWhyInOneLineWithItsExitCode) {
     EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
   }
   other.Finish();
+}
+
+TEST(Program, HelpNamesTheKeysThatDoSomethingAndNoOthers) {
+  const TempFolder folder;
+  ChildProcess tolm({ChildProcess::Program("tolm"), "--help"}, folder / "errors");
+  std::string help;
+  while (const auto line = tolm.ReadLine()) help += *line + '\n';
+  EXPECT_EQ(tolm.Finish(), 0);
+  for (const char* key : {"\n  Space ", "\n  Esc", "\n  Home ", "\n  F2 ", "\n  P ", "left/right"})
+    EXPECT_THAT(help, HasSubstr(key));
+  // Up and Down swipe, but nothing in the menu or a film takes a swipe up or down.
+  EXPECT_THAT(help, Not(HasSubstr("arrow keys")));
 }
 
 TEST(Program, ASignalEndsItInGoodOrderAndAWrongCommandDoesNot) {
