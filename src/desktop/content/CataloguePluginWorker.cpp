@@ -36,9 +36,9 @@ const CatalogueDocument& CataloguePlugin::KnownDocument::Read(std::string newTex
   return document;
 }
 
-void CataloguePlugin::RepeatedWarning::Say(std::string warning) {
-  if (warning != last) Log::Warning(warning);
-  last = std::move(warning);
+void CataloguePlugin::RepeatedWarnings::Say(std::string warning) {
+  if (!said.contains(warning)) Log::Warning(warning);
+  saying.insert(std::move(warning));
 }
 
 void CataloguePlugin::Work(const std::stop_token& ending) {
@@ -91,12 +91,12 @@ void CataloguePlugin::Fetch(const Source& from, const std::function<bool()>& sto
       reachedAs = from.type;
     }
   } catch (const std::exception& error) {
-    fetchFailure.Say(
+    fetchWarnings.Say(
         fmt::format("the catalogue {} cannot be read, so only the films on this device "
                     "are shown: {:.200}",
                     Address::ForLog(from.address), error.what()));
   }
-  if (reachedAs) fetchFailure.Clear();
+  fetchWarnings.EndPass();
 
   downloads->Offer(reachedAs ? remote.document.films : std::vector<FilmPtr>());
   configuration = reachedAs ? remote.document.configuration : shelf.ReadConfiguration();
@@ -114,18 +114,18 @@ void CataloguePlugin::ReadSideloaded() {
   try {
     if (auto text = ReadFile(file))
       films = sideload.Read(std::move(*text), Address::OfFile(file)).films;
-    sideloadFailure.Clear();
   } catch (const std::exception& error) {
-    sideloadFailure.Say(fmt::format("{} cannot be read: {:.200}", file.native(), error.what()));
+    sideloadWarnings.Say(fmt::format("{} cannot be read: {:.200}", file.native(), error.what()));
   }
   std::erase_if(films, [&](const FilmPtr& film) {
     const std::string video = Address::ToPathOrWeb(film->video.url);
     if (std::error_code ignored; Address::IsWeb(video) || std::filesystem::exists(video, ignored))
       return false;
-    Log::Warning(
+    sideloadWarnings.Say(
         fmt::format("{}: film {} is left out: there is no {}", file.native(), film->id, video));
     return true;
   });
+  sideloadWarnings.EndPass();
   library->SetSideloaded(std::move(films));
 }
 
