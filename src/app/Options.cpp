@@ -4,8 +4,8 @@
 
 #include <set>
 
+#include "app/LocalCatalogue.h"
 #include "app/UsageError.h"
-#include "desktop/net/Address.h"
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Environment.h"
 #include "platform/engine/core/Log.h"
@@ -14,14 +14,16 @@
 namespace tolm {
 namespace {
 
+// As the README's table of controls has them.
 constexpr const char* kControls = R"(Controls:
-  mouse               point; a click chooses, and during a film pauses
-  drag                look around (left button on empty space, right button anywhere)
-  wheel, arrow keys   scroll the menu, turn the film
-  Esc, back button    go back
-  Space               choose what is pointed at
-  Home                look straight ahead again
-  F2                  leave stereo and full screen)";
+  point and click           choose; during a film, pause
+  drag                      look around (empty space with the left button, anywhere with the right)
+  wheel, left/right arrows  scroll the films; during a film, turn it
+  Space                     choose what is pointed at
+  Esc, back button          back
+  Home                      look straight ahead again
+  F2                        leave stereo and full screen
+  P                         the sun rises again over the menu)";
 
 std::filesystem::path XdgFolder(const char* variable, const char* inHome) {
   const std::filesystem::path folder = FirstVariable({variable});
@@ -47,14 +49,10 @@ glm::ivec2 ParseSize(const std::string& text) {
 }
 
 void CheckCatalogue(const std::string& where) {
-  if (where.empty() || Address::IsWeb(where)) return;
-  std::filesystem::path file = where.starts_with("file://") ? Address::ToPathOrWeb(where) : where;
-  std::error_code ignored;
-  if (is_directory(file, ignored)) file /= "catalogue.json";
-  if (exists(file, ignored)) return;
-  throw UsageError(fmt::format(
-      "{} does not exist; give --catalogue an address, a catalogue.json or a folder that holds one",
-      file.native()));
+  if (const auto missing = MissingLocalCatalogue(where)) {
+    throw UsageError(
+        fmt::format("{} does not exist; give --catalogue {}", missing->native(), kCatalogueForms));
+  }
 }
 
 Settings ReadSettings(const std::string& file) {

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "app/UsageError.h"
+#include "platform/engine/core/Log.h"
 
 namespace tolm {
 namespace {
@@ -52,7 +53,7 @@ int RunProgram(int argc, char** argv, Display display, const std::function<int(A
     execvp(argv[0], argv);
     throw std::runtime_error("the restart failed; start Tolm again");
   } catch (const std::exception& error) {
-    fmt::print(stderr, "tolm: {}\n", error.what());
+    fmt::print(stderr, "{}: {}\n", Log::ProgramName(), error.what());
     return dynamic_cast<const UsageError*>(&error) ? 2 : 1;
   }
 }

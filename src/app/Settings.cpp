@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/LocalCatalogue.h"
 #include "app/SettingsSection.h"
 #include "app/UsageError.h"
 #include "platform/engine/io/Files.h"
@@ -26,6 +27,10 @@ void ReadEnvironments(SettingsSection& section, const std::filesystem::path& fol
       environment.Read("catalogue", catalogue);
       if (!catalogue.empty() && catalogue.find("://") == std::string::npos)
         catalogue = folder / catalogue;
+      if (const auto missing = MissingLocalCatalogue(catalogue)) {
+        environment.Fail("catalogue", fmt::format("names {}, which does not exist; give it {}",
+                                                  missing->native(), kCatalogueForms));
+      }
       environment.Read("domain", settings.deployment.environments[entry.first].domain);
       environment.Read("auth_host", settings.deployment.environments[entry.first].authHost);
     });
@@ -60,6 +65,10 @@ void ReadAnalytics(SettingsSection& section, CreskSettings& analytics) {
 void ReadReporting(SettingsSection& top, Settings& settings) {
   TelemetrySettings& telemetry = settings.telemetry;
   top.Read("country", telemetry.country);
+  const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  if (!telemetry.country.empty() &&
+      (telemetry.country.size() != 2 || !std::ranges::all_of(telemetry.country, isLetter)))
+    top.Fail("country", "must be two letters, such as \"FR\"");
   top.Enter("analytics",
             [&](SettingsSection& section) { ReadAnalytics(section, settings.analytics); });
   top.Enter("firebase", [&](SettingsSection& section) {

@@ -1,6 +1,7 @@
 #include "app/SettingsSection.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -45,8 +46,10 @@ void SettingsSection::ReadSeconds(const char* key, int& into) {
 
 void SettingsSection::RefuseOtherKeys() const {
   for (const auto& entry : object.items()) {
+    // Listing the settings that can stand here needs no document at hand.
     if (!known.contains(entry.key()))
-      Fail(entry.key(), "is not a setting; check its spelling in docs/settings.md");
+      Fail(entry.key(),
+           fmt::format("is not a setting; the settings here are {}", fmt::join(known, ", ")));
   }
 }
 

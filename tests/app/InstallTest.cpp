@@ -55,7 +55,7 @@ TEST(Installing, GivesProgramsThatFindTheirOwnAssetsFromAnyFolder) {
   std::filesystem::remove(prefix / "share/tolm/languages.json");
   installed.Start({});
   EXPECT_EQ(installed.Process().Finish(), 1);
-  EXPECT_EQ(installed.Log(), "tolm: the assets are missing from " +
+  EXPECT_EQ(installed.Log(), "tolm-drive: the assets are missing from " +
                                  (prefix / "share/tolm").native() + "; install Tolm again\n");
 }
 

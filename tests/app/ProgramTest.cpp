@@ -12,18 +12,22 @@ namespace tolm {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using testing::StrEq;
 using testing::ThrowsMessage;
 
 TEST(SettingsFile, GivesEachValueToWhoeverNeedsIt) {
+  const TempFolder folder;
+  folder.Write("films/catalogue.json", R"({"films": []})");
   const Settings settings = Settings::Parse(R"({
     "environments": {"RELEASE": {"catalogue": "https://a.example/c.json", "auth_host": "auth.example"},
                      "STAGING": {"catalogue": "films"}},
-    "build": {"qa": true},
+    "build": {"qa": true}, "country": "fr",
     "analytics": {"mixpanelToken": "t", "flushInterval": 5, "logLevel": "TRACE"}})",
-                                            "/etc/tolm/settings.json");
+                                            folder / "settings.json");
   EXPECT_EQ(settings.catalogues.at(CMSInterface::RELEASE), "https://a.example/c.json");
-  EXPECT_EQ(settings.catalogues.at(CMSInterface::STAGING), "/etc/tolm/films");
+  EXPECT_EQ(settings.catalogues.at(CMSInterface::STAGING), folder / "films");
+  EXPECT_EQ(settings.telemetry.country, "fr");
   EXPECT_EQ(settings.deployment.environments.at(CMSInterface::RELEASE).authHost, "auth.example");
   EXPECT_TRUE(settings.build.CONTENT_QA);
   EXPECT_EQ(settings.analytics.logLevel, CreskLogLevel::TRACE);
@@ -36,12 +40,20 @@ TEST(SettingsFile, AMistakeIsNamedWithItsLineAndWithoutItsValue) {
       {"{\"analytics\": {\n\n\"flushInterval\": \"secret\"}}",
        "line 3: \"flushInterval\" must be a number"},
       {"{\n\"contry\": \"FR\"}",
-       "line 2: \"contry\" is not a setting; check its spelling in docs/settings.md"},
+       "line 2: \"contry\" is not a setting; the settings here are analytics, bugsnag, build, "
+       "ca_file, country, endpoints, environments, firebase, store_host"},
+      {"{\"firebase\": {\"appId\": \"x\"}}",
+       "line 1: \"appId\" is not a setting; the settings here are api_secret, app_id"},
       {"{\n\"build\": true}", "line 2: \"build\" must be an object in braces"},
       {"{\"ca_file\": \"missing.pem\"}", "line 1: \"ca_file\" must name a file that can be read"},
       {"{\n\"country\" \"secret\"}",
        "line 2: this is not valid JSON; look for a missing quote, comma or brace"},
       {"[]", "line 1: the settings must be one object in braces"},
+      {"{\n\"country\": \"France\"}", "line 2: \"country\" must be two letters, such as \"FR\""},
+      {"{\"country\": \"F1\"}", "line 1: \"country\" must be two letters, such as \"FR\""},
+      {"{\"environments\": {\"STAGING\": {\n\"catalogue\": \"/nothing\"}}}",
+       "line 2: \"catalogue\" names /nothing, which does not exist; give it an address, a "
+       "catalogue.json or a folder that holds one"},
   };
   for (const auto& entry : cases) {
     EXPECT_THAT([&] { Settings::Parse(entry.first, "settings.json"); },
@@ -64,6 +76,10 @@ TEST(Program, WhatCannotStartSaysWhyInOneLineWithItsExitCode) {
       {{"--size", "12"}, 2, "like 1280x720"},
       {{"--catalogue", folder / "nothing"}, 2, "give --catalogue an address"},
       {{"--settings", folder.Write("s.json", "{")}, 2, "s.json, line 1"},
+      {{"--settings",
+        folder.Write("c.json", R"({"environments": {"RELEASE": {"catalogue": "nothing"}}})")},
+       2,
+       "which does not exist; give it an address"},
       {{"--data-dir", other.DataFolder()}, 2, "another Tolm is using"},
       {{"--data-dir", data}, 1, "there is no display"},
   };
@@ -79,6 +95,18 @@ TEST(Program, WhatCannotStartSaysWhyInOneLineWithItsExitCode) {
     EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
   }
   other.Finish();
+}
+
+TEST(Program, HelpNamesTheKeysThatDoSomethingAndNoOthers) {
+  const TempFolder folder;
+  ChildProcess tolm({ChildProcess::Program("tolm"), "--help"}, folder / "errors");
+  std::string help;
+  while (const auto line = tolm.ReadLine()) help += *line + '\n';
+  EXPECT_EQ(tolm.Finish(), 0);
+  for (const char* key : {"\n  Space ", "\n  Esc", "\n  Home ", "\n  F2 ", "\n  P ", "left/right"})
+    EXPECT_THAT(help, HasSubstr(key));
+  // Up and Down swipe, but nothing in the menu or a film takes a swipe up or down.
+  EXPECT_THAT(help, Not(HasSubstr("arrow keys")));
 }
 
 TEST(Program, ASignalEndsItInGoodOrderAndAWrongCommandDoesNot) {

@@ -130,6 +130,8 @@ TEST_F(ContentPluginTest, SideloadedFilmsPlayInPlaceAndAreNeverDeleted) {
   EXPECT_THAT(Loader().GetCategoryData(Categories::ALL), ElementsAre(1, 50));
   EXPECT_THAT(Loader().GetCategoryData(Categories::DOWNLOADS), ElementsAre(50));
   EXPECT_TRUE(Loader().isSideloaded(50) && Loader().isLocal(50) && Plays(own.films[0]));
+  Reload();
+  EXPECT_EQ(log.Count("film 51 is left out: there is no"), 1) << "however often it is read";
 
   Loader().DeleteContent(50);
   ASSERT_TRUE(RunUntil([] { return !Loader().getContentForId(50); }));

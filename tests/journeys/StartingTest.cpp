@@ -18,6 +18,19 @@ TEST_F(StartingTest, ALinkByIdOrShortNamePlaysItsFilmAndAnyOtherOpensTheMenu) {
   EXPECT_THAT(Log(), testing::HasSubstr("the link \"nothing\" names no film here"));
 }
 
+TEST_F(StartingTest, ACatalogueThatIsNotJsonIsWarnedOfOnceWithWhereToLook) {
+  const std::string address = catalogue.Publish(server);
+  server.Put("/catalogue.json", "<html>Please log in</html>");
+  Start({"--catalogue", address});
+  Do("wait state HOME\nwait text \"No connection\"");
+  Finish();
+  const std::string log = Log();
+  EXPECT_THAT(log, testing::HasSubstr("not valid JSON at line 1, column 1; look for a missing"));
+  EXPECT_THAT(log, Not(testing::HasSubstr("json.exception")));
+  const auto first = log.find("cannot be read");
+  EXPECT_EQ(log.find("cannot be read", first + 1), std::string::npos) << log;
+}
+
 TEST_F(StartingTest, ALostNetworkBringsADialogWhereverTheHeadPointsAndItsReturnTakesItAway) {
   AddFilms(1);
   OpenMenu();

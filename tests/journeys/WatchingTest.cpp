@@ -37,6 +37,14 @@ TEST_F(WatchingTest, TheHeadFindsEachSideWhereItIs) {
   AwaitColor(kGreen, {0.98f, 0.5f});
 }
 
+TEST_F(WatchingTest, ThePausePanelHasFadedInOnceThePauseIsWaitedFor) {
+  AddFilm(1, Painted());
+  Watch();
+  EXPECT_THAT(Do("click\nwait state VIDEO_PAUSED").texts, Contains("Back to menu"));
+  EXPECT_THAT(Do("click object play\nwait state VIDEO_PLAYBACK").texts,
+              Not(Contains("Back to menu")));
+}
+
 TEST_F(WatchingTest, EachEyeGetsItsHalfAndBothTheLeftOneWhilePaused) {
   AddFilm(1, Painted({"0:0:128:32:red"})).patch = R"({"media": {"layout": "stereo_top_bottom"}})";
   AddFilm(2, Painted({"0:0:64:64:red"})).patch = R"({"media": {"layout": "stereo_left_right"}})";

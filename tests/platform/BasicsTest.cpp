@@ -83,6 +83,8 @@ TEST(Json, WhatCannotBeReadIsSaidInPlainWords) {
   const std::pair<std::string, const char*> cases[] = {
       {R"({"size": 1e400})", "a number too large"},
       {std::string(65, '[') + std::string(65, ']'), "nested too deeply"},
+      {"{\"a\":\n  [1,, 2]}", "not valid JSON at line 2, column 6; look for a missing quote"},
+      {"", "not valid JSON at line 1, column 1"},
   };
   for (const auto& [text, message] : cases) {
     EXPECT_THAT([&json = text] { ParseJson(json); },

@@ -10,6 +10,7 @@
 #include "platform/ui/text/Text.h"
 #include "player/AndroidVideoPlayer.h"
 #include "player/bridge/JuxPlayer.h"
+#include "player/overlay/CanvasBasedVideoPlaybackUI.h"
 #include "shell/effects/CameraFadeController.h"
 #include "shell/flow/StateController.h"
 
@@ -20,6 +21,14 @@ namespace {
 bool IsPageMoving() {
   const GridState state = CanvasBasedGrid::gridState;
   return state == GridState::isTweeningToGrid || state == GridState::isTweeningToPanel;
+}
+
+/// Whether the pause panel over a film is fading in or out.
+bool IsPausePanelMoving() {
+  using enum CanvasBasedVideoPlaybackUI::VideoUIPausedState;
+  const auto& overlay = CanvasBasedVideoPlaybackUI::instance;
+  return overlay && (overlay->pausedState == TransitioningPlayingToPaused ||
+                     overlay->pausedState == TransitioningPausedToPlaying);
 }
 
 bool Matches(const std::string& shown, const std::string& pattern) {
@@ -73,7 +82,7 @@ bool Sight::IsClear() {
   return !fade || !fade->isFading;
 }
 
-bool Sight::IsSettled() { return IsClear() && !IsPageMoving(); }
+bool Sight::IsSettled() { return IsClear() && !IsPageMoving() && !IsPausePanelMoving(); }
 
 double Sight::Position() {
   const auto& player = AndroidVideoPlayer::instance;

@@ -25,8 +25,8 @@ class Sight : public Object {
   static std::string State();
   /// Whether the screen is clear, with no fade under way.
   static bool IsClear();
-  /// Clear, and the menu is not moving between its grid and a film's page, during which it
-  /// ignores the back button.
+  /// Clear, the menu is not moving between its grid and a film's page, during which it ignores
+  /// the back button, and the pause panel is not fading in or out.
   static bool IsSettled();
 
   std::vector<std::string> Texts() const;

@@ -6,9 +6,11 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "desktop/content/CatalogueChoice.h"
@@ -91,6 +93,16 @@ class CataloguePlugin : public ContentPlugin {
     const CatalogueDocument& Read(std::string newText, const std::string& newBase);
   };
 
+  /// The warnings of one pass of a reload. One that the last pass gave too is not logged again,
+  /// since every reload meets the same faults until they are mended.
+  struct RepeatedWarnings {
+    std::set<std::string> said;
+    std::set<std::string> saying;
+
+    void Say(std::string warning);
+    void EndPass() { said = std::exchange(saying, {}); }
+  };
+
   void Order(bool Orders::*order);
 
   // On the worker.
@@ -113,6 +125,8 @@ class CataloguePlugin : public ContentPlugin {
   /// The loading type, unless the catalogue is out of reach.
   std::optional<std::string> reachedAs;
   std::string configuration;
+  RepeatedWarnings fetchWarnings;
+  RepeatedWarnings sideloadWarnings;
 
   mutable std::mutex mutex;
   std::condition_variable_any wake;

@@ -36,6 +36,11 @@ const CatalogueDocument& CataloguePlugin::KnownDocument::Read(std::string newTex
   return document;
 }
 
+void CataloguePlugin::RepeatedWarnings::Say(std::string warning) {
+  if (!said.contains(warning)) Log::Warning(warning);
+  saying.insert(std::move(warning));
+}
+
 void CataloguePlugin::Work(const std::stop_token& ending) {
   const auto overtaken = [&] {
     std::lock_guard lock(mutex);
@@ -86,11 +91,12 @@ void CataloguePlugin::Fetch(const Source& from, const std::function<bool()>& sto
       reachedAs = from.type;
     }
   } catch (const std::exception& error) {
-    Log::Warning(
+    fetchWarnings.Say(
         fmt::format("the catalogue {} cannot be read, so only the films on this device "
                     "are shown: {:.200}",
                     Address::ForLog(from.address), error.what()));
   }
+  fetchWarnings.EndPass();
 
   downloads->Offer(reachedAs ? remote.document.films : std::vector<FilmPtr>());
   configuration = reachedAs ? remote.document.configuration : shelf.ReadConfiguration();
@@ -109,16 +115,17 @@ void CataloguePlugin::ReadSideloaded() {
     if (auto text = ReadFile(file))
       films = sideload.Read(std::move(*text), Address::OfFile(file)).films;
   } catch (const std::exception& error) {
-    Log::Warning(fmt::format("{} cannot be read: {:.200}", file.native(), error.what()));
+    sideloadWarnings.Say(fmt::format("{} cannot be read: {:.200}", file.native(), error.what()));
   }
   std::erase_if(films, [&](const FilmPtr& film) {
     const std::string video = Address::ToPathOrWeb(film->video.url);
     if (std::error_code ignored; Address::IsWeb(video) || std::filesystem::exists(video, ignored))
       return false;
-    Log::Warning(
+    sideloadWarnings.Say(
         fmt::format("{}: film {} is left out: there is no {}", file.native(), film->id, video));
     return true;
   });
+  sideloadWarnings.EndPass();
   library->SetSideloaded(std::move(films));
 }
 

@@ -1,6 +1,7 @@
 #include "platform/engine/core/Log.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <mutex>
 
@@ -30,9 +31,11 @@ void Write(Level level, std::string_view line) {
     currentSink(level, line);
   } else if (level != Level::Info || verboseLog) {
     // Not fmt::print, which throws when nobody reads the stream any more.
-    std::fputs(fmt::format("tolm: {}{}\n", Prefix(level), line).c_str(), stderr);
+    std::fputs(fmt::format("{}: {}{}\n", ProgramName(), Prefix(level), line).c_str(), stderr);
   }
 }
+
+std::string_view ProgramName() { return program_invocation_short_name; }
 
 void SetVerbose(bool verbose) { verboseLog = verbose; }
 bool IsVerbose() { return verboseLog; }

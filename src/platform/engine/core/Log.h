@@ -16,6 +16,9 @@ inline void Info(std::string_view line) { Write(Level::Info, line); }
 inline void Warning(std::string_view line) { Write(Level::Warning, line); }
 inline void Error(std::string_view line) { Write(Level::Error, line); }
 
+/// The running program's file name, such as "tolm" or "tolm-drive", with which each line begins.
+std::string_view ProgramName();
+
 /// Whether `Info` lines reach the standard error stream; warnings and errors always do.
 void SetVerbose(bool verbose);
 bool IsVerbose();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <stdexcept>
@@ -40,6 +41,15 @@ json ParseJson(std::string_view text) {
   if (IsTooDeep(text)) throw std::runtime_error("the JSON is nested too deeply");
   try {
     return json::parse(text);
+  } catch (const json::parse_error& error) {
+    // The library's own message is a jumble of codes; this one says where to look.
+    const std::string_view before = text.substr(0, std::min<std::size_t>(error.byte, text.size()));
+    const std::size_t lineStart = before.find_last_of('\n');
+    const std::size_t column =
+        lineStart == std::string_view::npos ? before.size() : before.size() - lineStart - 1;
+    throw std::runtime_error(fmt::format(
+        "this is not valid JSON at line {}, column {}; look for a missing quote, comma or brace",
+        1 + std::ranges::count(before, '\n'), std::max<std::size_t>(column, 1)));
   } catch (const json::out_of_range&) {
     // The library's own message for this names no place and no remedy.
     throw std::runtime_error("the JSON holds a number too large for a double, such as 1e400");
