@@ -13,11 +13,7 @@ void MultiStateHandler::OnEvent2Enable(bool enable) {
 }
 
 void MultiStateHandler::SetObjectActive(bool isActive) {
-  if (SetActiveEvent.IsBound()) {
-    SetActiveEvent.Raise(isActive);
-  } else {
-    Owner().SetActive(isActive);
-  }
+  SetActiveOrRelay(Owner(), SetActiveEvent, isActive);
 }
 
 }  // namespace tolm
