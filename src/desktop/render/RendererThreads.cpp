@@ -4,9 +4,11 @@
 #include <sys/resource.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
+
+#include "platform/engine/core/Strings.h"
+#include "platform/engine/io/Files.h"
 
 namespace tolm {
 namespace {
@@ -25,9 +27,8 @@ void LetDecodingGoFirst() {
   const std::string drawingThread = std::string(kSoftwareRenderer) + "-";
   std::error_code error;
   for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
-    std::string name;
-    std::getline(std::ifstream(task.path() / "comm"), name);
-    if (!name.starts_with(drawingThread)) continue;
+    const auto name = ReadFile(task.path() / "comm");
+    if (!name || !Trim(*name).starts_with(drawingThread)) continue;
     // Each thread has a niceness of its own; a failure only leaves it as it was.
     setpriority(PRIO_PROCESS, std::stoi(task.path().filename().string()), kDrawingNiceness);
   }
