@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/UsageError.h"
+#include "platform/engine/io/JsonText.h"
 
 namespace tolm {
 
@@ -18,8 +19,13 @@ void SettingsSource::Fail(std::size_t offset, std::string_view problem) const {
 }
 
 json SettingsSource::ParseObject() const {
+  const JsonText repaired = RepairJson(text);
+  if (!repaired.repairs.empty()) {
+    const JsonRepair& first = repaired.repairs.front();
+    Fail(first.offset, fmt::format("{} is not UTF-8; save the file as UTF-8", PlaceName(first)));
+  }
   try {
-    json document = json::parse(text);
+    json document = json::parse(repaired.text);
     if (document.is_object()) return document;
   } catch (const json::parse_error& error) {
     Fail(error.byte - 1, "this is not valid JSON; look for a missing quote, comma or brace");

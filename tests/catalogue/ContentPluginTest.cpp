@@ -3,12 +3,14 @@
 #include "catalogue/ServedCatalogueTest.h"
 #include "catalogue/downloads/DownloadStateCache.h"
 #include "platform/engine/core/Service.h"
+#include "platform/engine/core/Strings.h"
 #include "platform/engine/io/Files.h"
 #include "platform/host/HttpManager.h"
 
 namespace tolm {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using State = DownloaderGlobals::DownloadState;
@@ -75,6 +77,58 @@ TEST_F(ContentPluginTest, ABadFilmIsLeftOutWithOneWarningThatNamesTheKey) {
     EXPECT_THAT(log.Lines(), testing::Contains(AllOf(HasSubstr(name), HasSubstr(key))).Times(1))
         << patch;
   }
+}
+
+TEST_F(ContentPluginTest, TextThatIsNotUtf8CostsOnlyTheFilmThatHoldsIt) {
+  const struct {
+    const char* patch;
+    const char* bytes;  ///< In place of "<bad>", once the catalogue is written.
+    const char* named;
+  } cases[] = {
+      {R"({"title": "Caf<bad>"})", "\xE9", "\"title\""},
+      {R"({"description": "<bad> under water"})", "\xFF\xFE", "\"description\""},
+      {R"({"ti<bad>tle": "Other"})", "\x92", "the key \"ti\uFFFDtle\""},
+      {R"({"byline": "cut short <bad>"})", "\xE2\x82", "\"byline\""},
+      {R"({"keywords": ["sea", "<bad>"]})", "\xC0\xAF", "\"keywords\""},
+      {R"({"short_name": "a<bad>b"})", "\x80", "\"short_name\""},
+      {R"({"media": {"thumbnail": "<bad>.png"}})", "\xED\xA0\x80", "\"media.thumbnail\""},
+      {R"({"str_id": "<bad>"})", "\\udc00", "\"str_id\""},
+  };
+  std::map<std::string, std::string> bytes = {{"C", "\xF5"}, {"K", "\xF8"}};
+  catalogue.Add(1);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    catalogue.Add(100 + i).patch = ReplaceAll(cases[i].patch, "<bad>", fmt::format("<bad{}>", i));
+    bytes[std::to_string(i)] = cases[i].bytes;
+  }
+  catalogue.Add(2);
+  catalogue.patch = R"({"categories": {"categories": [{"id": 5, "title": "Sea<badC>"},
+    {"id": 6, "title": "All"}]}, "configuration": {"note": "<badK>"}})";
+
+  std::string text = catalogue.Json();
+  std::map<std::string, std::size_t> offsets;
+  for (std::size_t at; (at = text.find("<bad")) != std::string::npos;) {
+    const std::size_t end = text.find('>', at);
+    const std::string name = text.substr(at + 4, end - at - 4);
+    text.replace(at, end + 1 - at, bytes.at(name));
+    offsets[name] = at;
+  }
+  sources.fallback = catalogue.Write(folder / "films").native();
+  ReplaceFile(folder / "films" / "catalogue.json", text);
+  Launch();
+
+  EXPECT_THAT(Loader().availableIds, ElementsAre(1, 2));
+  EXPECT_THAT(Loader().GetCategories()->display, ElementsAre(6, -1));
+  const auto warned = [&](const std::string& place, const std::string& named,
+                          const std::string& name) {
+    const std::string problem =
+        fmt::format("{} is not UTF-8 at byte offset {};", named, offsets.at(name));
+    EXPECT_THAT(log.Lines(), Contains(AllOf(HasSubstr(place), HasSubstr(problem))).Times(1))
+        << problem;
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    warned(fmt::format("film number {} (", i + 2), cases[i].named, std::to_string(i));
+  warned("category number 1 (", "\"title\"", "C");
+  warned("catalogue.json: ", "\"configuration.note\"", "K");
 }
 
 TEST_F(ContentPluginTest, PathsInARemoteCatalogueStayOnItsServer) {

@@ -38,6 +38,8 @@ TEST_F(Basics, PreferencesLastAndADamagedFileIsSetAside) {
   EXPECT_EQ(PreferenceStore(file).GetInt("count"), 3);
   EXPECT_EQ(PreferenceStore(file).GetString("count", "none"), "none");
 
+  folder.Write("values.json", "{\"count\": 4, \"name\": \"\xff\"}");
+  EXPECT_EQ(PreferenceStore(file).GetInt("count"), 4) << "one bad byte costs nothing else";
   folder.Write("values.json", "{\"count\": 3");
   EXPECT_EQ(PreferenceStore(file).GetInt("count", 7), 7);
   EXPECT_EQ(ReadFile(folder / "values.json.damaged"), "{\"count\": 3");
@@ -85,11 +87,46 @@ TEST(Json, WhatCannotBeReadIsSaidInPlainWords) {
       {std::string(65, '[') + std::string(65, ']'), "nested too deeply"},
       {"{\"a\":\n  [1,, 2]}", "not valid JSON at line 2, column 6; look for a missing quote"},
       {"", "not valid JSON at line 1, column 1"},
+      {"{\"a\": \"\xff\",, 1}", "not valid JSON at line 1, column 11"},
+      {"[1, \xff]", "not valid JSON at line 1, column 5"},
   };
   for (const auto& [text, message] : cases) {
     EXPECT_THAT([&json = text] { ParseJson(json); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)))
         << text;
+  }
+}
+
+TEST(Json, TextThatIsNotUtf8IsRepairedAndSaysWhere) {
+  using Path = std::vector<JsonStep>;
+  const struct {
+    std::string text;
+    std::string read;
+    std::vector<std::size_t> offsets;
+    Path path;  ///< Of the first repair.
+    bool inKey = false;
+  } cases[] = {
+      {R"(["é😀", "\ud83d\ude00", "\u00e9"])", R"(["é😀","😀","é"])", {}, {}},
+      {"{\"a\": [1, {\"b\": \"x\xC3\"}]}",
+       R"({"a":[1,{"b":"x�"}]})",
+       {18},
+       {{"a"}, {.position = 1}, {"b"}}},
+      {"{\"k\xFF\": {\"c\": 1}}", R"({"k�":{"c":1}})", {3}, {{"k\uFFFD"}}, true},
+      {"[\"\xE2\x82\xE2\", \"\\\\\xF0\x9F\x98\", 2]",
+       R"(["���","\\���",2])",
+       {2, 11},
+       {{.position = 0}}},
+      {R"(["\ud800x", "\udc00"])", R"(["�x","�"])", {2, 13}, {{.position = 0}}},
+  };
+  for (const auto& entry : cases) {
+    std::vector<JsonRepair> repairs;
+    EXPECT_EQ(ParseJson(entry.text, &repairs).dump(), entry.read) << entry.text;
+    std::vector<std::size_t> offsets;
+    for (const JsonRepair& repair : repairs) offsets.push_back(repair.offset);
+    EXPECT_EQ(offsets, entry.offsets) << entry.text;
+    if (repairs.empty()) continue;
+    EXPECT_EQ(repairs[0].path, entry.path) << entry.text;
+    EXPECT_EQ(repairs[0].inKey, entry.inKey) << entry.text;
   }
 }
 

@@ -62,6 +62,9 @@ TEST_F(HelpersTest, ABrokenTableLeavesNobodyWaiting) {
     EXPECT_EQ(LanguageManager::GetString("A"), "");
   }
   EXPECT_EQ(log.Count("no interface texts"), 4);
+
+  LoadTable("{\"A\": {\"FR\": \"\xe0\"}, \"B\": {\"FR\": \"b\"}}");
+  EXPECT_EQ(LanguageManager::GetString("A") + LanguageManager::GetString("B"), "\uFFFDb");
 }
 
 TEST_F(HelpersTest, OnlyTheLabelsThatWaitForTheTableGetItsTexts) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 #include <stdexcept>
 
 #include "desktop/net/Address.h"
@@ -18,14 +19,34 @@ using nlohmann::json;
 using Group = CatalogueDocument::Group;
 
 constexpr int kDownloads = -1;
+const std::vector<JsonStep> kFilms = {{.key = "films"}};
+const std::vector<JsonStep> kCategories = {{.key = "categories"}, {.key = "categories"}};
 
-/// Calls `read` with each entry of `list` that has an id of its own; it throws to refuse one.
-void ReadEach(const json& list, std::string_view kind, const std::string& base, const auto& read) {
+/// What a person is told of a text that is not UTF-8, named from `depth` steps down its path.
+std::string NotUtf8(const JsonRepair& repair, std::size_t depth) {
+  return fmt::format("{} is not UTF-8 at byte offset {}; save the catalogue as UTF-8",
+                     PlaceName(repair, depth), repair.offset);
+}
+
+/// Whether the repaired text lies inside the value at `place`.
+bool IsUnder(const JsonRepair& repair, std::span<const JsonStep> place) {
+  return repair.path.size() > place.size() &&
+         std::ranges::equal(place, std::span(repair.path).first(place.size()));
+}
+
+/// Calls `read` with each entry of `list` that has an id of its own; it throws to refuse one. An
+/// entry that held text that is not UTF-8 is refused too. `place` is where the list stands.
+void ReadEach(const json& list, std::vector<JsonStep> place, std::span<const JsonRepair> repairs,
+              std::string_view kind, const std::string& base, const auto& read) {
   std::set<int> ids;
   int number = 0;
+  place.emplace_back();
   for (const json& entry : list) {
-    ++number;
+    place.back().position = static_cast<std::size_t>(number++);
     try {
+      const auto repaired = std::ranges::find_if(
+          repairs, [&](const JsonRepair& repair) { return IsUnder(repair, place); });
+      if (repaired != repairs.end()) throw std::runtime_error(NotUtf8(*repaired, place.size()));
       int id = 0;
       JsonFields(entry).Read("id", id);
       if (ids.contains(id)) throw std::runtime_error("its \"id\" is already taken");
@@ -49,13 +70,13 @@ Group ReadGroup(const JsonFields& fields) {
   return group;
 }
 
-void ReadCategories(const JsonFields& fields, const std::string& base,
-                    CatalogueDocument& document) {
+void ReadCategories(const JsonFields& fields, std::span<const JsonRepair> repairs,
+                    const std::string& base, CatalogueDocument& document) {
   const json* list = fields.Find("categories");
   if (!list || !list->is_array()) throw std::runtime_error("\"categories\" must be a list");
   std::vector<int> display;
   fields.Read("display", display);
-  ReadEach(*list, "category", base,
+  ReadEach(*list, kCategories, repairs, "category", base,
            [&](const json& entry) { document.categories.push_back(ReadGroup(JsonFields(entry))); });
 
   std::set<int> unshown = {kDownloads};
@@ -72,17 +93,18 @@ void ReadCategories(const JsonFields& fields, const std::string& base,
 }  // namespace
 
 CatalogueDocument CatalogueDocument::Read(std::string_view text, const std::string& base) {
-  const json root = ParseJson(text);
+  std::vector<JsonRepair> repairs;
+  const json root = ParseJson(text, &repairs);
   const JsonFields fields(root);
   const json* films = fields.Find("films");
   if (!films || !films->is_array()) throw std::runtime_error("\"films\" must be a list");
 
   CatalogueDocument document;
-  ReadEach(*films, "film", base,
+  ReadEach(*films, kFilms, repairs, "film", base,
            [&](const json& entry) { document.films.push_back(Film::Read(entry, base)); });
   try {
     if (const auto categories = fields.Object("categories"))
-      ReadCategories(*categories, base, document);
+      ReadCategories(*categories, repairs, base, document);
   } catch (const std::exception& error) {
     Log::Warning(
         fmt::format("{}: the categories are left out: {}", Address::ForLog(base), error.what()));
@@ -90,6 +112,11 @@ CatalogueDocument CatalogueDocument::Read(std::string_view text, const std::stri
   if (const json* configuration = fields.Find("configuration");
       configuration && !configuration->is_null()) {
     document.configuration = configuration->dump();
+  }
+  // Elsewhere the text is kept as repaired, since there is no film or category to leave out.
+  for (const JsonRepair& repair : repairs) {
+    if (!IsUnder(repair, kFilms) && !IsUnder(repair, kCategories))
+      Log::Warning(fmt::format("{}: {}", Address::ForLog(base), NotUtf8(repair, 0)));
   }
   return document;
 }

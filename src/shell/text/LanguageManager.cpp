@@ -8,6 +8,7 @@
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/io/Files.h"
+#include "platform/engine/io/JsonFields.h"
 #include "platform/engine/io/Paths.h"
 #include "platform/engine/scene/Singleton.h"
 
@@ -60,7 +61,7 @@ std::optional<LanguageManager::Table> ReadTable(const std::string& file) {
     const std::optional<std::string> text = ReadFile(file);
     if (!text) throw std::runtime_error("the file cannot be read");
     LanguageManager::Table table;
-    for (const auto& [key, row] : nlohmann::json::parse(*text).get<nlohmann::json::object_t>()) {
+    for (const auto& [key, row] : ParseJson(*text).get<nlohmann::json::object_t>()) {
       table.emplace(key, ParseRow(row));
     }
     return table;

@@ -15,35 +15,19 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kMaxDepth = 64;
-
-bool IsTooDeep(std::string_view text) {
-  int depth = 0;
-  bool quoted = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '"') {
-      quoted = !quoted;
-    } else if (quoted) {
-      if (c == '\\') ++i;
-    } else if (c == '[' || c == '{') {
-      if (++depth > kMaxDepth) return true;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
-json ParseJson(std::string_view text) {
-  if (IsTooDeep(text)) throw std::runtime_error("the JSON is nested too deeply");
+json ParseJson(std::string_view text, std::vector<JsonRepair>* repairs) {
+  JsonText repaired = RepairJson(text);
+  if (repaired.depth > kMaxJsonDepth) throw std::runtime_error("the JSON is nested too deeply");
   try {
-    return json::parse(text);
+    json document = json::parse(repaired.text);
+    if (repairs) *repairs = std::move(repaired.repairs);
+    return document;
   } catch (const json::parse_error& error) {
     // The library's own message is a jumble of codes; this one says where to look.
-    const std::string_view before = text.substr(0, std::min<std::size_t>(error.byte, text.size()));
+    const std::size_t offset = repaired.OriginalOffset(error.byte);
+    const std::string_view before = text.substr(0, std::min(offset, text.size()));
     const std::size_t lineStart = before.find_last_of('\n');
     const std::size_t column =
         lineStart == std::string_view::npos ? before.size() : before.size() - lineStart - 1;

@@ -7,11 +7,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/io/JsonText.h"
+
 namespace tolm {
 
 /// Parses JSON from outside. Throws when it is malformed, holds a number out of range, or is nested
-/// so deeply that walking it could overflow the stack.
-nlohmann::json ParseJson(std::string_view text);
+/// so deeply that walking it could overflow the stack. A text in quotes that is not UTF-8 is
+/// repaired with U+FFFD (see `RepairJson`), and each repair is added to `repairs` when given, so
+/// that the reader can refuse or warn of what holds it.
+nlohmann::json ParseJson(std::string_view text, std::vector<JsonRepair>* repairs = nullptr);
 
 /// Reads the values of a JSON object into fields.
 ///

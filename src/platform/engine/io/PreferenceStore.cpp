@@ -5,13 +5,19 @@
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Service.h"
 #include "platform/engine/io/Files.h"
+#include "platform/engine/io/JsonFields.h"
 
 namespace tolm {
 
 PreferenceStore::PreferenceStore(std::filesystem::path path) : file(std::move(path)) {
   const auto text = ReadFile(file);
   if (!text) return;
-  const auto document = nlohmann::json::parse(*text, nullptr, false);
+  nlohmann::json document;
+  try {
+    document = ParseJson(*text);
+  } catch (const std::exception&) {
+    // Damaged, as below.
+  }
   if (!document.is_object()) {
     const std::string aside = file.native() + ".damaged";
     std::error_code ignored;
