@@ -130,6 +130,15 @@ TEST_F(FlowTest, ACatalogueThatNeedsNoNetworkIsNotProbed) {
   EXPECT_FALSE(NetworkController::instance);
 }
 
+TEST_F(FlowTest, TheProbeEndsWithTheHomeScenesController) {
+  NetworkController::UpdateRate = 1;
+  NetworkController::instance->StartNetworkChecks();
+  NetworkController::instance = nullptr;
+  const std::size_t sent = Probes();
+  RunSeconds(10);
+  EXPECT_EQ(Probes(), sent);
+}
+
 TEST_F(FlowTest, ACatalogueThatChangesOnARealServerIsLoadedAgain) {
   FileServer server;
   server.Put("/catalogue.json", "first");
