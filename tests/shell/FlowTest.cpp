@@ -81,6 +81,17 @@ TEST_F(FlowTest, ALostNetworkShowsADialogUntilItIsBack) {
   EXPECT_EQ(StateController::InternetReachability(), NetworkReachability::ViaCarrierData);
 }
 
+TEST_F(FlowTest, ANetworkBackWhileItsDialogClosesLeavesNoneQueued) {
+  catalogue.network.Change(false);
+  RunSeconds(1);
+  for (const bool connected : {true, false, true}) {
+    catalogue.network.Change(connected);
+    RunFrames(1);
+  }
+  RunSeconds(2);
+  EXPECT_FALSE(TolmInput::ErrorMode());
+}
+
 TEST_F(FlowTest, OnlyAStreamedFilmIsInterruptedByTheNetwork) {
   StateController::instance->SetState(VIDEO_PLAYBACK);
   VideoPlayerController::videoIsStreaming = false;
