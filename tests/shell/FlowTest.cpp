@@ -81,6 +81,17 @@ TEST_F(FlowTest, ALostNetworkShowsADialogUntilItIsBack) {
   EXPECT_EQ(StateController::InternetReachability(), NetworkReachability::ViaCarrierData);
 }
 
+TEST_F(FlowTest, ANetworkBackWhileItsDialogClosesLeavesNoneQueued) {
+  catalogue.network.Change(false);
+  RunSeconds(1);
+  for (const bool connected : {true, false, true}) {
+    catalogue.network.Change(connected);
+    RunFrames(1);
+  }
+  RunSeconds(2);
+  EXPECT_FALSE(TolmInput::ErrorMode());
+}
+
 TEST_F(FlowTest, OnlyAStreamedFilmIsInterruptedByTheNetwork) {
   StateController::instance->SetState(VIDEO_PLAYBACK);
   VideoPlayerController::videoIsStreaming = false;
@@ -128,6 +139,15 @@ TEST_F(FlowTest, ACatalogueThatNeedsNoNetworkIsNotProbed) {
   RunSeconds(5);
   EXPECT_EQ(Probes(), sent);
   EXPECT_FALSE(NetworkController::instance);
+}
+
+TEST_F(FlowTest, TheProbeEndsWithTheHomeScenesController) {
+  NetworkController::UpdateRate = 1;
+  NetworkController::instance->StartNetworkChecks();
+  NetworkController::instance = nullptr;
+  const std::size_t sent = Probes();
+  RunSeconds(10);
+  EXPECT_EQ(Probes(), sent);
 }
 
 TEST_F(FlowTest, ACatalogueThatChangesOnARealServerIsLoadedAgain) {

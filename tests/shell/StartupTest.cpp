@@ -72,13 +72,15 @@ void PrintTo(const Road& road, std::ostream* out) { *out << road.name; }
 
 class StartupRoadTest : public StartupTest, public testing::WithParamInterface<Road> {};
 
-// Film 1 is on the device, 2 can be streamed, 3 needs an update and 4 can only be downloaded.
+// Film 1 is on the device, 2 can be streamed, 3 needs an update, 4 can only be downloaded and 5
+// lacks the "ext" that would say.
 TEST_P(StartupRoadTest, LeadsWhereItShould) {
   const Road& road = GetParam();
   catalogue.downloads.states[1] = DownloadPlugin::ContentState::DOWNLOADED;
   catalogue.downloads.states[3] = DownloadPlugin::ContentState::DOWNLOADED_WITH_UPDATE;
-  catalogue.content.films[1].json += R"(, "short_name": "reef")";
+  catalogue.content.films[1].json += R"(, "short_name": "reef", "ext": {"stream_available": true})";
   catalogue.content.films.push_back({4, "Four", R"("ext": {"stream_available": false})"});
+  catalogue.content.films.push_back({5, "Five", R"("str_id": "five")"});
   catalogue.content.configuration = R"({"contentConfiguration": [)" + road.configuredFilms + "]}";
   activity.link = road.link;
 
@@ -87,7 +89,9 @@ TEST_P(StartupRoadTest, LeadsWhereItShould) {
   EXPECT_EQ(chosen, road.film);
   EXPECT_EQ(catalogue.content.prepared, road.prepared);
   EXPECT_EQ(Reported("eventName", "Content deeplink"), road.link ? 1 : 0);
-  EXPECT_EQ(Reported("error", "deeplinkNotFound"), road.link && road.film == -1 ? 1 : 0);
+  const bool inCatalogue = std::string_view(road.name) == "WithoutExt";
+  const bool namesNoFilm = road.link && road.film == -1 && !inCatalogue;
+  EXPECT_EQ(Reported("error", "deeplinkNotFound"), namesNoFilm ? 1 : 0);
 }
 
 const std::string kOne = R"({"id": 1, "startTime": 0})";
@@ -100,6 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Road{"NeedsUpdate", "film-3", "", false, 3},
                     Road{"NotStreamable", "4", "", false, 4},
                     Road{"Missing", "films/123", "", false, -1},
+                    Road{"WithoutExt", "five", "", false, -1},
                     Road{"EndsInSlash", "https://films.example/", "", false, -1},
                     Road{"ConfiguredBeatsLink", "2", kOne, true, 1},
                     Road{"ConfiguredButAbsent", {}, kTwo, false, -1},
@@ -108,6 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StartupTest, ALinkDarkensTheScreenSteadilyAndIsFollowedOnce) {
   activity.link = "2";
+  catalogue.content.films[1].json += R"(, "ext": {"stream_available": true})";
   std::vector<float> opacities;
   CameraFadeController::FadeStepEvent.Subscribe(this, [&](float opacity) {
     if (Scenes::IsLoaded("Startup 1")) opacities.push_back(opacity);

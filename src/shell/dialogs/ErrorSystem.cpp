@@ -15,7 +15,6 @@
 namespace tolm {
 
 std::optional<ErrorSystem::ErrorInfoHolder> ErrorSystem::nextError;
-ErrorSystem::Error ErrorSystem::customError;
 
 void ErrorSystem::OnCreate() {
   ButtonSelectionMutex::OnCreate();
@@ -29,7 +28,7 @@ Routine ErrorSystem::PutViewAway() {
 }
 
 void ErrorSystem::OnFrame() {
-  if (visible && ErrorUI && ErrorUI->Owner().ActiveSelf()) return;
+  if (_errorVisible && ErrorUI && ErrorUI->Owner().ActiveSelf()) return;
   // A dialog replaced while it fades in would never be answered, and start-up may wait for that.
   if (showing.IsRunning()) return;
   if (!nextError || nextError->consumed) return;
@@ -45,7 +44,7 @@ void ErrorSystem::ReportError(ErrorType type, Ref<SceneObject> objectToReturnTo,
     instance->Toast(type);
     return;
   }
-  lastObjectToReturnTo = std::move(objectToReturnTo);
+  _objectToReturnTo = std::move(objectToReturnTo);
   activeErrorType = type;
   ++instance->dialogNumber;
   instance->showing = instance->Start(instance->ShowError(fadeInAlphaValue));
@@ -55,7 +54,11 @@ void ErrorSystem::ReportError(ErrorType type, Ref<SceneObject> objectToReturnTo,
 void ErrorSystem::AddCustomErrorMessage(std::string title, std::string text,
                                         ErrorButtonAction buttonA, ErrorButtonAction buttonB,
                                         ErrorButtonAction buttonC) {
-  customError = {std::move(title), std::move(text), buttonA, buttonB, buttonC};
+  CustomErrorTitle = std::move(title);
+  CustomErrorText = std::move(text);
+  CustomErrorButtonA = buttonA;
+  CustomErrorButtonB = buttonB;
+  CustomErrorButtonC = buttonC;
 }
 
 void ErrorSystem::HideErrorGUI() {
@@ -65,7 +68,7 @@ void ErrorSystem::HideErrorGUI() {
 void ErrorSystem::Toast(ErrorType type) const { ToastError::Toast(ContentOf(type).Title); }
 
 void ErrorSystem::SetErrorVisible(bool value) {
-  visible = value;
+  _errorVisible = value;
   TolmInput::SetErrorMode(value);
 }
 
@@ -77,7 +80,10 @@ bool ErrorSystem::isNetworkError() {
 }
 
 ErrorSystem::Error ErrorSystem::ContentOf(ErrorType type) const {
-  if (type == ErrorType::Custom) return customError;
+  if (type == ErrorType::Custom) {
+    return {CustomErrorTitle, CustomErrorText, CustomErrorButtonA, CustomErrorButtonB,
+            CustomErrorButtonC};
+  }
   Error content = errors.at(type);
   content.Title = LanguageManager::GetString(content.Title);
   content.Text = LanguageManager::GetString(content.Text);
@@ -102,7 +108,7 @@ Routine ErrorSystem::ShowError(float fadeInAlphaValue) {
     // Nobody could answer it. Close it once the screens have heard of it, to free them again.
     Log::Warning(fmt::format("nowhere to show the dialog {}", ToString(activeErrorType)));
     const int number = dialogNumber;
-    TolmInput::SetErrorMode(visible);
+    TolmInput::SetErrorMode(_errorVisible);
     co_await EndOfFrame();
     if (number == dialogNumber) HideErrorGUI();
     co_return;
@@ -126,7 +132,7 @@ Routine ErrorSystem::HideError() {
   }
   if (number != dialogNumber) co_return;
 
-  if (visible) CreskAPI::analytics().AppEvent("MessageUIClose");
+  if (_errorVisible) CreskAPI::analytics().AppEvent("MessageUIClose");
   SetErrorVisible(false);
   ErrorClosedEvent.Raise(activeErrorType);
   if (number != dialogNumber) co_return;

@@ -38,32 +38,45 @@ class ErrorSystem : public ButtonSelectionMutex {
     bool consumed = false;
   };
 
+  using ErrorEventHandler = Event<ErrorType>;
+  using ErrorButtonSelectedHandler = Event<>;
+
   static inline Ref<ErrorSystem> instance;
   /// For those who must not interrupt: `nextError = {ErrorType::HardDriveFull}` is reported once
   /// no dialog shows, unless a newer request replaces it first.
   static std::optional<ErrorInfoHolder> nextError;
   static inline ErrorType activeErrorType = ErrorType::None;
 
-  static inline Event<ErrorType> ErrorEvent;
-  static inline Event<ErrorType> ErrorClosedEvent;
+ private:
+  static inline bool _errorVisible = false;
+  static inline Ref<SceneObject> _objectToReturnTo;
+  static inline std::map<ErrorType, int> errorHits;
+
+ public:
+  // What the kind `Custom` shows, as it was last set.
+  static inline std::string CustomErrorTitle, CustomErrorText;
+  static inline ErrorButtonAction CustomErrorButtonA{}, CustomErrorButtonB{}, CustomErrorButtonC{};
+
+  static inline ErrorEventHandler ErrorEvent;
+  static inline ErrorEventHandler ErrorClosedEvent;
 
   // One for each action.
-  static inline Event<> ErrorOKSelectedHandler;
-  static inline Event<> ErrorResetSelectedHandler;
-  static inline Event<> ErrorBackToMenuSelectedHandler;
-  static inline Event<> ErrorDownloadYesSelectedHandler;
-  static inline Event<> ErrorDownloadNoSelectedHandler;
-  static inline Event<> ErrorWiFiOnlyOffYesSelectedHandler;
-  static inline Event<> ErrorWiFiOnlyOffNoSelectedHandler;
-  static inline Event<> ErrorSubscribeToNotificationsOnHandler;
-  static inline Event<> ErrorSubscribeToNotificationsOffHandler;
-  static inline Event<> ErrorOpenPlatformStoreSelectedHandler;
-  static inline Event<> ErrorAnalyticsClickedYesHandler;
-  static inline Event<> ErrorAnalyticsClickedNoHandler;
+  static inline ErrorButtonSelectedHandler ErrorOKSelectedHandler;
+  static inline ErrorButtonSelectedHandler ErrorResetSelectedHandler;
+  static inline ErrorButtonSelectedHandler ErrorBackToMenuSelectedHandler;
+  static inline ErrorButtonSelectedHandler ErrorDownloadYesSelectedHandler;
+  static inline ErrorButtonSelectedHandler ErrorDownloadNoSelectedHandler;
+  static inline ErrorButtonSelectedHandler ErrorWiFiOnlyOffYesSelectedHandler;
+  static inline ErrorButtonSelectedHandler ErrorWiFiOnlyOffNoSelectedHandler;
+  static inline ErrorButtonSelectedHandler ErrorSubscribeToNotificationsOnHandler;
+  static inline ErrorButtonSelectedHandler ErrorSubscribeToNotificationsOffHandler;
+  static inline ErrorButtonSelectedHandler ErrorOpenPlatformStoreSelectedHandler;
+  static inline ErrorButtonSelectedHandler ErrorAnalyticsClickedYesHandler;
+  static inline ErrorButtonSelectedHandler ErrorAnalyticsClickedNoHandler;
   // One for each place in the row, raised before the action's.
-  static inline Event<> ErrorCustomASelectedHandler;
-  static inline Event<> ErrorCustomBSelectedHandler;
-  static inline Event<> ErrorCustomCSelectedHandler;
+  static inline ErrorButtonSelectedHandler ErrorCustomASelectedHandler;
+  static inline ErrorButtonSelectedHandler ErrorCustomBSelectedHandler;
+  static inline ErrorButtonSelectedHandler ErrorCustomCSelectedHandler;
 
   Ref<ErrorGUI> ErrorUI;
   /// What is moved in front of the viewer.
@@ -82,7 +95,7 @@ class ErrorSystem : public ButtonSelectionMutex {
   void Toast(ErrorType type) const;
 
   /// From the end of the fade-in to the end of the fade-out. Setting it blocks or frees input.
-  static bool errorVisible() { return visible; }
+  static bool errorVisible() { return _errorVisible; }
   static void SetErrorVisible(bool value);
   static bool isNetworkError();
   /// Whether the console's player has a connection.
@@ -108,11 +121,6 @@ class ErrorSystem : public ButtonSelectionMutex {
   Routine ShowError(float fadeInAlphaValue);
   Routine HideError();
   Routine PerformButtonAction(ErrorButtonAction action);
-
-  static inline bool visible = false;
-  static inline Ref<SceneObject> lastObjectToReturnTo;
-  static inline std::map<ErrorType, int> errorHits;
-  static Error customError;
 
   std::map<ErrorType, Error> errors;
   RoutineHandle showing;

@@ -12,9 +12,12 @@ class CameraFadeController : public Component {
   static constexpr int kRenderQueue = 5000;
   static inline const Color fadeColor{0.01f, 0.01f, 0.01f, 1};
 
+  using FadeCompleteEventHandler = Event<>;
+  using FadeStepEventHandler = Event<float>;
+
+  FadeCompleteEventHandler FadeCompleteEvent;
   /// The opacity, at each step of any camera's fade.
-  static inline Event<float> FadeStepEvent;
-  Event<> FadeCompleteEvent;
+  static inline FadeStepEventHandler FadeStepEvent;
 
   /// True unless the screen is clear, also when it is dark and no fade runs.
   bool isFading = false;

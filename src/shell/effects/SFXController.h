@@ -14,6 +14,13 @@ class SFXController : public Component {
 
   /// The parent of the pooled sources; made on first use.
   Ref<SceneObject> dynamicObject;
+
+ private:
+  std::deque<Ref<AudioSource>> audioSrcList;  ///< Idle, the longest first.
+
+ public:
+  /// Set in the scene; nothing plays on it.
+  Ref<AudioSource> sfxSource;
   Ref<AudioSource> BackgroundAudioMainMenu;
   AudioClipPtr FlipHorizontal, FlipVertical, Select, Cancel, Pause;
   bool BackgroundAudioActive = false;
@@ -33,8 +40,6 @@ class SFXController : public Component {
   float VolumeOf(const AudioClipPtr& clip) const;
   AudioSource& TakeSource();
   Routine ReturnAfter(float seconds, Ref<AudioSource> source);
-
-  std::deque<Ref<AudioSource>> audioSrcList;  ///< Idle, the longest first.
 };
 
 }  // namespace tolm

@@ -32,9 +32,21 @@ class StateController : public Component {
     SETTINGS,
   };
 
-  static inline Ref<StateController> instance;
-  static inline Event<eState> OnStateChanged;
+  using stateChanged = Event<eState>;
 
+  static inline Ref<StateController> instance;
+
+ private:
+  eState state = eState::HMDStartup;
+
+ public:
+  static inline stateChanged OnStateChanged;
+
+ private:
+  std::vector<eState> backstack;
+  std::shared_ptr<NetworkChangeReceiverWrapper::Listener> listener;
+
+ public:
   /// The last reading; the host's thread writes it.
   std::atomic<bool> bNetworkConnected = true;
 
@@ -70,9 +82,6 @@ class StateController : public Component {
   void StoreReading(bool connected);
   void CheckNetwork() const;
 
-  eState state = eState::HMDStartup;
-  std::vector<eState> backstack;
-  std::shared_ptr<NetworkChangeReceiverWrapper::Listener> listener;
   std::atomic<bool> connectionEventLastFrame = false;
   std::atomic<NetworkReachability> Reachability = NetworkReachability::NotReachable;
 };

@@ -41,6 +41,7 @@ void StateController::CheckNetwork() const {
   }
   if (NetworkController::instance) NetworkController::instance->StartNetworkChecks();
   if (ErrorSystem::activeErrorType == ErrorType::LostNetwork) ErrorSystem::HideErrorGUI();
+  // Also behind a closing dialog: a loss that came while it faded out is over as well.
   if (ErrorSystem::nextError && ErrorSystem::nextError->type == ErrorType::LostNetwork) {
     ErrorSystem::nextError.reset();
   }

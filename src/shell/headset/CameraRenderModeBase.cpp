@@ -10,20 +10,20 @@
 namespace tolm {
 
 void CameraRenderModeBase::SetReady(bool value) {
-  isReady = value;
+  _ready = value;
   readyAction.Raise(value);
 }
 
 void CameraRenderModeBase::SetConnected(bool value) {
-  if (connected != value) HMDConnectedEvent.Raise(value);
-  connected = value;
+  if (_connected != value) HMDConnectedEvent.Raise(value);
+  _connected = value;
 }
 
 void CameraRenderModeBase::SetMounted(bool value) {
-  if (mounted == value) return;
+  if (_mounted == value) return;
   HMDMountedEvent.Raise(value);
   if (value) Recenter();
-  mounted = value;
+  _mounted = value;
 }
 
 void CameraRenderModeBase::Recenter() {

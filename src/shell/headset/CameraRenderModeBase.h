@@ -24,21 +24,33 @@ class CameraRenderModeBase : public Component {
     ANDROID_ALCATEL,
   };
 
+  using HMDConnectedEventHandler = Event<bool>;
+  using HMDMountedEventHandler = Event<bool>;
+  using HMDRecenterEventHandler = Event<>;
+
   /// Whenever `ready` is set.
   static inline Event<bool> readyAction;
   // These two carry the new value, and are raised only on a change.
-  static inline Event<bool> HMDConnectedEvent;
-  static inline Event<bool> HMDMountedEvent;
-  static inline Event<> HMDRecenterEvent;
+  static inline HMDConnectedEventHandler HMDConnectedEvent;
+  static inline HMDMountedEventHandler HMDMountedEvent;
+  static inline HMDRecenterEventHandler HMDRecenterEvent;
 
+ private:
+  static inline bool _ready = false;
+  static inline bool _connected = false;
+  static inline bool _mounted = false;
+  /// The engine time before which a recentre is dropped.
+  static inline float recenteringTime = 0;
+
+ public:
   static inline PerformanceModes performanceMode = PerformanceModes::High;
   static inline CurrentVRPlatform currentVRPlatform = CurrentVRPlatform::Unknown;
 
-  static bool ready() { return isReady; }
+  static bool ready() { return _ready; }
   static void SetReady(bool value);
-  static bool Connected() { return connected; }
+  static bool Connected() { return _connected; }
   static void SetConnected(bool value);
-  static bool Mounted() { return mounted; }
+  static bool Mounted() { return _mounted; }
   /// Putting the headset on recentres it.
   static void SetMounted(bool value);
 
@@ -52,11 +64,6 @@ class CameraRenderModeBase : public Component {
 
  private:
   void OnLateFrame() override { GuaranteeVRCamera(); }
-
-  static inline bool isReady = false;
-  static inline bool connected = false;
-  static inline bool mounted = false;
-  static inline float recenteringTime = 0;
 };
 
 std::string_view ToString(CameraRenderModeBase::CurrentVRPlatform platform);

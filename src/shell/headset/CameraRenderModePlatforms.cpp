@@ -80,9 +80,11 @@ void CameraRenderModePlatforms::CreateVRManagers() {
   switch (currentVRPlatform) {
     case ANDROID_DAYDREAM: {
       Log::Info(name);
-      SceneObject& emulator = SceneObject::Create("Emulator");
-      emulator.KeepAcrossScenes();
-      emulator.Add<EditorEmulator>();
+      // The emulator goes on a copy that outlives the scene; the empty original stays behind.
+      const SceneObject& original = SceneObject::Create("Emulator");
+      SceneObject& copy = SceneObject::Create(original.name);
+      copy.KeepAcrossScenes();
+      copy.Add<EditorEmulator>();
       break;
     }
     case ANDROID_CARDBOARD:

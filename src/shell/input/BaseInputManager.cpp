@@ -16,17 +16,21 @@ void BaseInputManager::OnEnable() {
 
 void BaseInputManager::OnDisable() { KavrinInputManager::OnVisiblityChanged.Unsubscribe(this); }
 
-void BaseInputManager::DetectAndInvokeSwipe(Vector2 down, Vector2 up) const {
+void BaseInputManager::DetectAndInvokeSwipe(Vector2 down, Vector2 up) {
   using enum KavrinInputManager::SwipeDirection;
   constexpr float kShortestSwipe = 0.3f;
-  if (!enableSwipes || glm::distance(down, up) < kShortestSwipe) return;
+  if (!enableSwipes) return;
+  swipeDir = None;
+  swipeData = Normalized(up - down);
+  distance = glm::distance(down, up);
+  if (distance < kShortestSwipe) return;
 
-  const Vector2 direction = Normalized(up - down);
-  if (std::abs(direction.x) < m_SwipeWidth) {
-    KavrinInputManager::SwipeAction.Raise(direction.y > 0 ? Down : Up);
-  } else if (std::abs(direction.y) < m_SwipeWidth) {
-    KavrinInputManager::SwipeAction.Raise(direction.x > 0 ? Right : Left);
+  if (std::abs(swipeData.x) < m_SwipeWidth) {
+    swipeDir = swipeData.y > 0 ? Down : Up;
+  } else if (std::abs(swipeData.y) < m_SwipeWidth) {
+    swipeDir = swipeData.x > 0 ? Right : Left;
   }
+  if (swipeDir != None) KavrinInputManager::SwipeAction.Raise(swipeDir);
 }
 
 }  // namespace tolm

@@ -30,7 +30,10 @@ void DaydreamInputManager::InputUpdated() {
     m_MouseDownPosition = touch;
     KavrinInputManager::OnDown.Raise();
   }
-  if (Input::WentUp(ControllerButton::Touch)) DetectAndInvokeSwipe(m_MouseDownPosition, touch);
+  if (Input::WentUp(ControllerButton::Touch)) {
+    m_MouseUpPosition = touch;
+    DetectAndInvokeSwipe(m_MouseDownPosition, m_MouseUpPosition);
+  }
 
   if (Input::ButtonWentUp("Fire1") || Input::WentUp(ControllerButton::Click)) {
     KavrinInputManager::OnUp.Raise();

@@ -23,9 +23,6 @@ class DaydreamInputManager : public BaseInputManager {
  private:
   void OnFirstFrame() override;
   static LaserInputModule& Module();
-
-  Vector2 m_MouseDownPosition;
-  float m_LastMouseUpTime = 0;
 };
 
 }  // namespace tolm

@@ -13,9 +13,9 @@ void KavrinInputManager::OnFirstFrame() {
 }
 
 void KavrinInputManager::SetRenderController(bool value) {
-  if (value == renderController) return;
+  if (value == _renderController) return;
   OnVisiblityChanged.Raise(value);
-  renderController = value;
+  _renderController = value;
 }
 
 Transform* KavrinInputManager::Cursor() const {

@@ -15,7 +15,8 @@ class KavrinInputManager : public Component {
   static inline Ref<KavrinInputManager> instance;
 
   /// Whether the controller's model is to be shown.
-  static inline Event<bool> OnVisiblityChanged;
+  using VisibilityChanged = Event<bool>;
+  static inline VisibilityChanged OnVisiblityChanged;
   static inline Event<SwipeDirection> SwipeAction;
   /// A finger touches the touchpad.
   static inline Event<> OnDown;
@@ -29,7 +30,7 @@ class KavrinInputManager : public Component {
   /// Carries the event system and the laser's input module.
   Ref<SceneObject> eventSystem;
 
-  bool RenderController() const { return renderController; }
+  bool RenderController() const { return _renderController; }
   void SetRenderController(bool value);
 
   /// Where the pointer's reticle is; null until the first frame.
@@ -42,7 +43,7 @@ class KavrinInputManager : public Component {
   void OnFirstFrame() override;
 
   Ref<BaseInputManager> inputManager;
-  bool renderController = true;
+  bool _renderController = true;
 };
 
 }  // namespace tolm

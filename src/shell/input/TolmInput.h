@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/input/Input.h"
 #include "shell/input/KavrinInputManager.h"
@@ -12,11 +13,11 @@ namespace tolm {
 class TolmInput {
  public:
   /// On from the moment a dialog is reported until it has closed.
-  static bool ErrorMode() { return errorMode; }
-  static void SetErrorMode(bool value) { errorMode = value; }
-  static bool Fading() { return fading; }
-  static void SetFading(bool value) { fading = value; }
-  static bool InputIsBlocked() { return errorMode || fading; }
+  static bool ErrorMode() { return _ErrorMode; }
+  static void SetErrorMode(bool value) { _ErrorMode = value; }
+  static bool Fading() { return _Fading; }
+  static void SetFading(bool value) { _Fading = value; }
+  static bool InputIsBlocked() { return _ErrorMode || _Fading; }
 
   template <class Owner, class Handler>
   static void SubscribeToTapEvents(Owner* owner, Handler handler) {
@@ -101,6 +102,8 @@ class TolmInput {
   };
   static bool MoveButtons(MoveControls, int /*controller*/, bool /*down*/) { return false; }
   static bool Raw_MoveButtons(MoveControls, int /*controller*/, bool /*down*/) { return false; }
+  /// Never filled: no motion controller connects here.
+  static inline std::vector<MoveInputObject> move_input;
   static void ProcessMoveInput(int /*controller*/) {}
   static MoveButtonStates ProcessMoveButton(MoveButtonStates buttonState, bool pressedEvent);
 
@@ -108,8 +111,8 @@ class TolmInput {
   static bool Filtered(bool raw) { return raw && !InputIsBlocked(); }
   static bool ClickedCentre();
 
-  static inline bool errorMode = false;
-  static inline bool fading = false;
+  static inline bool _ErrorMode = false;
+  static inline bool _Fading = false;
 };
 
 }  // namespace tolm

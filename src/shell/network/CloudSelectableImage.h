@@ -11,6 +11,13 @@ class CloudSelectableImage : public Component {
  public:
   static inline Ref<CloudSelectableImage> instance;
 
+ private:
+  bool isSelected = false;
+  Ref<MeshRenderer> cloudRenderer;
+
+ public:
+  /// Set in the scene; nothing reads it.
+  Ref<SceneObject> proxyButtonGO;
   /// How long it rests at first and after each change.
   int rateLimitingFrames = 10;
 
@@ -30,8 +37,6 @@ class CloudSelectableImage : public Component {
   void SetSelected(bool selected);
   void Tint(float val) const;
 
-  bool isSelected = false;
-  Ref<MeshRenderer> cloudRenderer;
   int rateLimitCounter = 0;
   LoadingType cachedLoadingState = LoadingType::STAGING;
   int lastTweenID = 0;

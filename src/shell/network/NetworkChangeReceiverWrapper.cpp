@@ -68,11 +68,11 @@ void NetworkChangeReceiverWrapper::Register() {
   if (host) host.load()->start();
 }
 
-void NetworkChangeReceiverWrapper::Unregister() {
+void NetworkChangeReceiverWrapper::unregister() {
   if (host) host.load()->stop();
 }
 
-void NetworkChangeReceiverWrapper::Destroy() {
+void NetworkChangeReceiverWrapper::destroy() {
   if (host) host.load()->removeListener();
 }
 

@@ -34,10 +34,11 @@ class NetworkChangeReceiverWrapper {
   static void RemoveListener(const std::shared_ptr<Listener>& listener);
   static bool HasListeners();
 
-  /// Resume, suspend and end the host's watch.
+  /// Resume, suspend and end the host's watch. The first is capitalised only because `register`
+  /// is a keyword.
   static void Register();
-  static void Unregister();
-  static void Destroy();
+  static void unregister();
+  static void destroy();
 
  private:
   static void Callback_OnNetworkStateChanged(bool state);

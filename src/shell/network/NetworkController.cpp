@@ -40,6 +40,8 @@ Routine NetworkController::Watch() {
   co_await Seconds(kSettleSeconds);
 
   while (true) {
+    // The home scene's controller may have removed itself, and with it the need to probe.
+    if (!instance) co_return;
     co_await Probe(response);
     const bool reachable = !response.Failed();
     if (reachable) NoteVersion(response);

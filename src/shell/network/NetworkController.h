@@ -15,6 +15,11 @@ class NetworkController : public Component {
   static inline Ref<NetworkController> instance;
   /// The "Last-Modified" last seen: empty before any, and null when the server sent none.
   static inline std::optional<std::string> LastUpdated = "";
+
+ private:
+  bool hasInitialized = false;
+
+ public:
   /// Seconds between probes.
   static inline float UpdateRate = 120;
 
@@ -33,7 +38,6 @@ class NetworkController : public Component {
   static void NoteVersion(const HttpResponse& response);
   static void maybeReset();
 
-  bool hasInitialized = false;
   bool networkAvailable = true;
 };
 

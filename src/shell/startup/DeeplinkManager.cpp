@@ -14,8 +14,9 @@ void DeeplinkManager::OnCreate() { BecomeSingleton(instance, *this); }
 
 void DeeplinkManager::OnFirstFrame() {
   Data = Service<HostActivity>::Get().getDeeplinkData();
+  // No link stands as an empty text here; `Data` tells the two apart.
+  properties = TextMap{{"deeplink", Data.value_or("")}, {"origin", "Android"}};
   if (!Data) return;
-  const TextMap properties{{"deeplink", *Data}, {"origin", "Android"}};
   CreskAPI::analytics().AppEvent("Content deeplink", properties);
   CrashReports::LeaveBreadcrumb("Deeplink", properties);
 }
@@ -23,8 +24,6 @@ void DeeplinkManager::OnFirstFrame() {
 int DeeplinkManager::GetDataId() const {
   const std::string name = Split(Data.value_or(""), '/').back();
   if (const std::optional<int> id = ParseInt(name)) return *id;
-  // An empty name would match the first film that merely has no short name.
-  if (name.empty()) return -1;
   const DisplayContentPtr film = KavrinContentLoader::Instance->getContentForId(name);
   return film ? film->id : -1;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/core/OrderedMap.h"
 #include "platform/engine/scene/SceneObject.h"
 
 namespace tolm {
@@ -12,7 +13,14 @@ class DeeplinkManager : public Component {
  public:
   /// Whether the link has been followed.
   bool Consumed = false;
+
+ private:
+  static inline Ref<DeeplinkManager> instance;
+
+ public:
   std::optional<std::string> Data;
+  /// What the link is reported with.
+  TextMap properties;
 
   static DeeplinkManager* GetInstance() { return instance.Get(); }
 
@@ -25,8 +33,6 @@ class DeeplinkManager : public Component {
  private:
   void OnCreate() override;
   void OnFirstFrame() override;
-
-  static inline Ref<DeeplinkManager> instance;
 };
 
 }  // namespace tolm

@@ -1,5 +1,6 @@
 #include "shell/startup/Startup1SceneController.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <stdexcept>
@@ -33,7 +34,9 @@ void ReportMissingFilm(int id) {
 bool MakePlayable(const DisplayContent& film) {
   if (film.updateNeeded) return false;
   if (film.isLocal) return true;
-  if (!film.Ext().StreamingAvailable) return false;
+  // The content plug-in gives every record one; a record without is reported as a fault.
+  if (!film.ext) throw std::runtime_error(fmt::format("film {} has no \"ext\"", film.id));
+  if (!film.ext->StreamingAvailable) return false;
   Loader().PrepareStreaming(film.id);
   return true;
 }
@@ -98,8 +101,7 @@ std::optional<int> Startup1SceneController::FollowDeeplink() {
   link->Consumed = true;
 
   const int id = link->GetDataId();
-  const DisplayContentPtr film = Loader().getContentForId(id);
-  if (!film) {
+  if (std::ranges::find(Loader().availableIds, id) == Loader().availableIds.end()) {
     // Said on the terminal as well, since the menu then opens as if nothing had been asked.
     Log::Warning(
         fmt::format("the link \"{}\" names no film here; give a film's id or short "
@@ -108,6 +110,8 @@ std::optional<int> Startup1SceneController::FollowDeeplink() {
     ReportMissingFilm(id);
     return std::nullopt;
   }
+  const DisplayContentPtr film = Loader().getContentForId(id);
+  if (!film) throw std::runtime_error(fmt::format("film {} has no record", id));
   if (MakePlayable(*film)) return id;
   CanvasBasedGrid::ShowDetailOnReturn = id;
   return std::nullopt;
@@ -124,16 +128,16 @@ void Startup1SceneController::LoadHome() {
 void Startup1SceneController::LoadVideoPlayer(int id) {
   VideoPlayerController::category = std::numeric_limits<int>::min();
   VideoPlayerController::InitVideo(id, false);
-  CanvasBasedGrid::ShowDetailOnReturn = id;
 
-  CameraFadeController* fade = CameraFadeController::OfMainCamera();
-  if (!fade) {
+  if (CameraFadeController* fade = CameraFadeController::OfMainCamera()) {
+    fade->FadeCompleteEvent.Subscribe(this,
+                                      &Startup1SceneController::OnFadeCompleteVideoPlayerLaunch);
+    fade->FadeOut(1);
+  } else {
+    // Without a fade there is nothing to wait for.
     OnFadeCompleteVideoPlayerLaunch();
-    return;
   }
-  fade->FadeCompleteEvent.Subscribe(this,
-                                    &Startup1SceneController::OnFadeCompleteVideoPlayerLaunch);
-  fade->FadeOut(1);
+  CanvasBasedGrid::ShowDetailOnReturn = id;
 }
 
 void Startup1SceneController::OnFadeCompleteVideoPlayerLaunch() {
