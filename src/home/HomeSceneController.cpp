@@ -1,5 +1,7 @@
 #include "home/HomeSceneController.h"
 
+#include <map>
+
 #include "analytics/core/CreskAPI.h"
 #include "analytics/crash/CrashReports.h"
 #include "catalogue/downloads/ContentDownloader.h"
@@ -17,6 +19,7 @@
 #include "shell/flow/StateController.h"
 #include "shell/flow/TransitionController.h"
 #include "shell/input/TolmInput.h"
+#include "shell/text/LanguageManager.h"
 #include "shell/version/AppVersionChecker.h"
 
 namespace tolm {
@@ -26,6 +29,23 @@ KavrinContentLoader& Loader() { return *KavrinContentLoader::Instance; }
 CameraFadeController& Fade() { return *CameraFadeController::OfMainCamera(); }
 
 void reportError(ErrorType type) { ErrorSystem::nextError = ErrorSystem::ErrorInfoHolder{type}; }
+
+/// The sentence that tells the viewer what became of a download, by the download plug-in's reason.
+/// The reason itself stays as it is for analytics, which counts failures by it.
+std::string DownloadFailureKey(const std::string& reason) {
+  static const std::map<std::string, std::string, std::less<>> keys{
+      {"ADDRESS_NOT_ALLOWED", "DOWNLOAD_FAILED_REFUSED"},
+      {"WRONG_SIZE", "DOWNLOAD_FAILED_WRONG_FILE"},
+      {"WRONG_CHECKSUM", "DOWNLOAD_FAILED_WRONG_FILE"},
+      {"STORAGE_ERROR", "DOWNLOAD_FAILED_STORAGE"},
+      {"FOLDER_NOT_ALLOWED", "DOWNLOAD_FAILED_STORAGE"},
+      {"CONNECTION_FAILED", "DOWNLOAD_FAILED_CONNECTION"},
+      {"NOT_IN_CATALOGUE", "DOWNLOAD_FAILED_WITHDRAWN"},
+  };
+  if (reason.starts_with("HTTP_")) return "DOWNLOAD_FAILED_REFUSED";
+  const auto found = keys.find(reason);
+  return found != keys.end() ? found->second : "DOWNLOAD_FAILED_OTHER";
+}
 
 bool MeansFirstOfCategory(int id, int categoryId) {
   return id == CanvasBasedGrid::kNoFilm && categoryId != CanvasBasedGrid::kNoCategory;
@@ -127,7 +147,12 @@ void HomeSceneController::OnKeyboardClose() {
 }
 
 void HomeSceneController::OnDownloadFailed(int /*contentId*/, const std::string& error) {
-  if (error == "INSUFFICIENT_STORAGE") reportError(ErrorType::HardDriveFull);
+  if (error == "INSUFFICIENT_STORAGE") return reportError(ErrorType::HardDriveFull);
+  ErrorSystem::nextError = ErrorSystem::ErrorInfoHolder{
+      .type = ErrorType::Custom,
+      .custom = ErrorSystem::Error{LanguageManager::GetString("DOWNLOAD_FAILED_TITLE"),
+                                   LanguageManager::GetString(DownloadFailureKey(error)),
+                                   ErrorButtonAction::OK}};
 }
 
 void HomeSceneController::BackToMenuFromInternet() {

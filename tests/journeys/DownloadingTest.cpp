@@ -42,6 +42,35 @@ TEST_F(DownloadingTest, AFullDiskBringsItsDialogAndTheButtonsBack) {
   EXPECT_THAT(Do("point text Download").texts, Not(Contains("Play")));
 }
 
+TEST_F(DownloadingTest, AFailureSaysWhyAndACancelSaysNothing) {
+  const std::string wrongFile =
+      "The file is not the one the catalogue describes. Try again once the catalogue has been "
+      "updated.";
+  server.Inject(catalogue.Add(1).VideoPath(), {.status = 404});
+  catalogue.Add(2).patch = R"({"media": {"video": {"size": 999}}})";
+  catalogue.Add(3).patch = R"({"media": {"video": {"sha256": ")" + std::string(64, '0') + "\"}}}";
+  server.Inject(catalogue.Add(4, 400'000).VideoPath(), {.stallAfter = 200'000});
+  catalogue.Add(5);
+  OpenMenu();
+
+  const std::pair<int, std::string> failures[] = {
+      {1, "The server refused the film. Try again later."}, {2, wrongFile}, {3, wrongFile}};
+  for (const auto& [film, sentence] : failures) {
+    const Report dialog = Do(fmt::format(
+        "click tile {}\nclick text Download\nwait text \"Download Failed\"\npoint text OK", film));
+    EXPECT_THAT(dialog.texts, testing::IsSupersetOf({sentence, std::string("OK")})) << film;
+    Do("click text OK\nwait gone \"Download Failed\"\npoint text Download\nback\nwait state HOME");
+  }
+
+  Do("click tile 4\nclick text Download\nwait text \"Downloading 1 of 1\"");
+  Until([&](const Report&) { return !server.Requests(catalogue.films[3].VideoPath()).empty(); });
+  Do("click text Cancel\nwait text Stream\nback\nwait state HOME");
+  server.Release();
+  // One film at a time: once the next one is whole, the cancelled one has had its last word.
+  EXPECT_THAT(Do("click tile 5\nclick text Download\nwait text Play").texts,
+              Not(Contains("Download Failed")));
+}
+
 TEST_F(DownloadingTest, ANewVersionIsOfferedAsAnUpdate) {
   TestFilm& film = catalogue.Add(1);
   DownloadFirstFilm();

@@ -33,6 +33,7 @@ void ErrorSystem::OnFrame() {
   if (showing.IsRunning()) return;
   if (!nextError || nextError->consumed) return;
   const ErrorInfoHolder request = *std::exchange(nextError, std::nullopt);
+  if (request.custom) customError = *request.custom;
   ReportError(request.type, request.objectToReturnTo, request.fadeValue,
               request.useToastAfterFirstError);
 }

@@ -36,6 +36,9 @@ class ErrorSystem : public ButtonSelectionMutex {
     float fadeValue = 1;
     bool useToastAfterFirstError = false;
     bool consumed = false;
+    /// What a queued `Custom` shows. It is set only when its turn comes, so that a custom dialog
+    /// shown meanwhile cannot take its place.
+    std::optional<Error> custom;
   };
 
   using ErrorEventHandler = Event<ErrorType>;
