@@ -33,7 +33,10 @@ void ErrorSystem::OnFrame() {
   if (showing.IsRunning()) return;
   if (!nextError || nextError->consumed) return;
   const ErrorInfoHolder request = *std::exchange(nextError, std::nullopt);
-  if (request.custom) customError = *request.custom;
+  if (const auto& custom = request.custom) {
+    AddCustomErrorMessage(custom->Title, custom->Text, custom->buttonA, custom->buttonB,
+                          custom->buttonC);
+  }
   ReportError(request.type, request.objectToReturnTo, request.fadeValue,
               request.useToastAfterFirstError);
 }
