@@ -30,10 +30,11 @@ class Downloader : public Component {
   static inline std::filesystem::path downloadDirectory_path;
   static inline std::filesystem::path staging_path;
 
-  static inline Event<int> DownloadDeletedEvent;
-  static inline Event<int> DownloadCanceledEvent;
-  static inline Event<int> DownloadStartedEvent;
-  static inline Event<int> DownloadCompleteEvent;
+  using DownloadEventHandler = Event<int>;
+  static inline DownloadEventHandler DownloadDeletedEvent;
+  static inline DownloadEventHandler DownloadCanceledEvent;
+  static inline DownloadEventHandler DownloadStartedEvent;
+  static inline DownloadEventHandler DownloadCompleteEvent;
 
   static DownloaderGlobals::DownloadState GetDownloadState(int id);
   /// From 0 to 1.
