@@ -91,7 +91,7 @@ class Downloader : public Component {
   void OnServiceStateChanged(int /*state*/) {}
   void OnDownloadAdded(int /*contentId*/, int /*contentState*/) {}
   void OnProgressChanged(int /*contentId*/, float /*progress*/) {}
-  void OnDownloadDeleted(int /*contentId*/) {}
+  void OnDownloadDeleted(int /*contendId*/) {}
 
   std::vector<int> downloadQueue;
   std::map<int, bool> downloaded;  ///< False while a film is requested but not done.
