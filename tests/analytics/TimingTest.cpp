@@ -56,6 +56,8 @@ TEST_F(Timing, ATimerCountsFromItsLastStartAndEndsOnce) {
   EXPECT_EQ(EventTimer::EndTimer("film"), 0);
   EXPECT_EQ(EventTimer::EndTimer("never"), 0);
   EXPECT_EQ(log.Count("End timer returned 0"), 2);
+  EventTimer::StartTimer("click");
+  EXPECT_GT(EventTimer::EndTimer("click"), 0);  // within one frame, which the clock sees as none
 
   for (int timer = 0; timer <= EventTimer::TimerCacheCapacity; ++timer) {
     EventTimer::StartTimer(std::to_string(timer));
@@ -116,6 +118,13 @@ TEST_F(FrameRate, QuittingReportsTheWindowSoFar) {
   for (int frame = 0; frame < 8; ++frame) engine->RunFrame(0.0625);
   engine.reset();
   EXPECT_THAT(Reports(), ElementsAre("16 16 16 2"));
+}
+
+TEST_F(FrameRate, AQuitBeforeTheFirstSampleHasNoFrameRateToReport) {
+  SceneObject::Create("sampler").Add<FPSCalculator>().SetTargetFrameRate(60);
+  engine->RunFrame(0.0625);
+  engine.reset();
+  EXPECT_THAT(Reports(), ElementsAre());
 }
 
 }  // namespace

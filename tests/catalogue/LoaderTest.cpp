@@ -80,6 +80,22 @@ TEST_F(LoaderTest, AnUnreadableFeedOrCategoryListIsLoggedOnceAndTheLastOneStays)
   EXPECT_EQ(loader.MContent.size(), 2u);
 }
 
+TEST_F(LoaderTest, ACatalogueThatTakesLongerNeverReplacesANewerOne) {
+  KavrinContentLoader& loader = Load();
+  std::vector<DisplayContentPtr> older;
+  for (int id = 1; id <= 200'000; ++id) older.push_back(std::make_shared<DisplayContent>());
+  for (int id = 1; id <= std::ssize(older); ++id) older[id - 1]->id = id;
+  const std::weak_ptr<DisplayContent> lastOfOlder = older.back();
+  const auto newer = std::make_shared<DisplayContent>();
+  newer->id = 7;
+
+  loader.onContentUpdate(std::move(older));
+  loader.onContentUpdate({newer});
+  // Either the older catalogue is let go or, wrongly, it is put in place.
+  ASSERT_TRUE(RunUntil([&] { return lastOfOlder.expired() || loader.MContent.size() > 1; }));
+  EXPECT_THAT(loader.availableIds, ElementsAre(7));
+}
+
 TEST_F(LoaderTest, AnEmptyFeedPublishesNoFilmsAndAnUnknownSourceIsNone) {
   fake.content.AddFilms(2);
   KavrinContentLoader& loader = Load();

@@ -28,22 +28,21 @@ using Util = AnalyticsUserConsentUtil;
 
 std::shared_ptr<Util::RunEUCheck> Util::RunEUCheck::HandleCheckAndroid() {
   auto check = std::make_shared<RunEUCheck>();
+  // The answer goes first, so that whoever sees a flag sees it too.
+  const auto onCheckComplete = [check](bool isUserInEU) {
+    check->isEU = isUserInEU;
+    check->isCheckComplete = true;
+  };
+  const auto onError = [check] {
+    check->isEU = false;
+    check->didErrorOccur = true;
+  };
   const bool started = Ask([&](ConsentPlugin& plugin) {
-    plugin.checkForEU(true, check);
+    plugin.checkForEU(true, std::make_shared<AndroidGDPRUtilCallback>(onCheckComplete, onError));
     return true;
   });
-  if (!started) check->onError();
+  if (!started) check->didErrorOccur = true;
   return check;
-}
-
-void Util::RunEUCheck::onCheckComplete(bool isUserInEU) {
-  isEU = isUserInEU;
-  isCheckComplete = true;
-}
-
-void Util::RunEUCheck::onError() {
-  isEU = false;
-  didErrorOccur = true;
 }
 
 bool Util::HasUserChosenConsentOption() {

@@ -100,8 +100,13 @@ Routine CreskEventListener::StartAnalyticsDelayed() {
   co_await NextFrame();
 
   const bool isQABuild = QAVisibilityManager::isQABuild();
-  CreskSettings::SetDebugMode(isQABuild ? !UsesProductionCatalogue() : IsTestUser());
-  if (isQABuild && UsesProductionCatalogue()) CreskSettings::SetLogLevel(CreskLogLevel::TRACE);
+  CreskSettings::SetDebugMode(IsTestUser());
+  if (isQABuild) {
+    // Testers of the released catalogue are traced; all others stay out of the real figures.
+    const bool production = UsesProductionCatalogue();
+    if (production) CreskSettings::SetLogLevel(CreskLogLevel::TRACE);
+    CreskSettings::SetDebugMode(!production);
+  }
 
   CreskAPI::analytics().Init();
   if (isQABuild) CreskDeviceService::SetUserId(CreskDeviceService::kTestUser);

@@ -10,13 +10,13 @@ namespace tolm {
 namespace Events = CreskEventConstants;
 
 CreskAPI& CreskAPI::analytics() {
-  static CreskAPI facade;
-  return facade;
+  if (!_analytics) _analytics = std::make_unique<CreskAPI>();
+  return *_analytics;
 }
 
 ICreskRemoteConfig& CreskAPI::remoteConfig() {
-  static FirebaseRemoteConfig config;
-  return config;
+  if (!_remoteConfig) _remoteConfig = std::make_unique<FirebaseRemoteConfig>();
+  return *_remoteConfig;
 }
 
 EventParam CreskAPI::GetAppParams(const TextMap& values) {
@@ -73,8 +73,8 @@ void CreskAPI::AppClick(const std::string& linkName, const TextMap& values) {
   Report(Events::AppClick, values, {{"linkName", linkName}});
 }
 
-void CreskAPI::AppSearch(const std::string& query, const TextMap& values) {
-  Report(Events::AppSearch, values, {{"query", query}});
+void CreskAPI::AppSearch(const std::string& query, const TextMap& contentValues) {
+  Report(Events::AppSearch, contentValues, {{"query", query}});
 }
 
 void CreskAPI::CategorySelect(const std::string& category, const TextMap& values) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -43,7 +44,7 @@ class CreskAPI {
 
   // The menu.
   void AppClick(const std::string& linkName, const TextMap& values = {});
-  void AppSearch(const std::string& query, const TextMap& values = {});
+  void AppSearch(const std::string& query, const TextMap& contentValues = {});
   void CategorySelect(const std::string& category, const TextMap& values = {});
   void LogScreen(const std::string& screenName, const TextMap& values = {});
 
@@ -82,7 +83,9 @@ class CreskAPI {
   void SendOpenEvents();
   void Report(std::string_view event, const TextMap& values, const EventParam& own) const;
 
-  static inline bool initialized = false;
+  static inline std::unique_ptr<CreskAPI> _analytics;
+  static inline std::unique_ptr<ICreskRemoteConfig> _remoteConfig;
+  static inline bool _initialized = false;
   bool analyticsEnabled = true;
   Ref<SceneObject> libraryObject;
   Ref<FPSCalculator> fpsCalculator;

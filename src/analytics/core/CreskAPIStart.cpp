@@ -15,7 +15,7 @@
 namespace tolm {
 
 void CreskAPI::Init(std::string kavrinId) {
-  if (initialized) return;
+  if (_initialized) return;
   if (kavrinId.empty()) kavrinId = LoadOrCreateKavrinId();
   analyticsEnabled = !CreskSettings::DisableAll();
   if (!analyticsEnabled) return;
@@ -23,7 +23,7 @@ void CreskAPI::Init(std::string kavrinId) {
   InitializeComponents();
   Authenticate(kavrinId);
   SendOpenEvents();
-  initialized = true;
+  _initialized = true;
 }
 
 std::string CreskAPI::LoadOrCreateKavrinId() {
@@ -35,6 +35,7 @@ std::string CreskAPI::LoadOrCreateKavrinId() {
 }
 
 void CreskAPI::InitializeComponents() {
+  remoteConfig();
   libraryObject = SceneObject::Create("Cresk");
   libraryObject->KeepAcrossScenes();
   if (Service<Mixpanel>::Find()) MixpanelService::instance().Init();

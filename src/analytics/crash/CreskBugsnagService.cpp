@@ -9,8 +9,8 @@
 namespace tolm {
 
 CreskBugsnagService& CreskBugsnagService::instance() {
-  static CreskBugsnagService service;
-  return service;
+  if (!_instance) _instance = std::make_unique<CreskBugsnagService>();
+  return *_instance;
 }
 
 void CreskBugsnagService::Init() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include "analytics/core/EventManager.h"
 
@@ -23,6 +24,8 @@ class CreskBugsnagService final {
                                    bool newLineChar);
 
  private:
+  static inline std::unique_ptr<CreskBugsnagService> _instance;
+
   std::map<std::string_view, EventManager::Listener> functions;
 };
 

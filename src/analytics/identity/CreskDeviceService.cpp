@@ -10,13 +10,6 @@
 #include "platform/engine/io/Paths.h"
 
 namespace tolm {
-namespace {
-
-constexpr const char* kavrinAnalyticsCachePath = "Cresk/Data/Device";
-constexpr const char* kavrinIdCachePath = "Kavrin/Data";
-constexpr const char* kavrinIdFileName = "deviceId";
-
-}  // namespace
 
 void CreskDeviceService::SetUserId(const std::string& value) {
   userId = value;

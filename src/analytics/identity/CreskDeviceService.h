@@ -34,6 +34,10 @@ class CreskDeviceService {
   static bool IsValidKavrinId(const std::string& value);
 
  private:
+  static constexpr const char* kavrinAnalyticsCachePath = "Cresk/Data/Device";
+  static constexpr const char* kavrinIdCachePath = "Kavrin/Data";
+  static constexpr const char* kavrinIdFileName = "deviceId";
+
   static inline std::string userId;
   static inline std::string kavrinId;
 };

@@ -13,6 +13,12 @@ struct BusHandler {
   std::function<void(const EventParam&)> handle;
 };
 
+/// The handler `handle` of the service's one instance, for `event`.
+template <class Service, class Event = const EventParam&>
+BusHandler Bound(std::string_view event, void (Service::*handle)(Event)) {
+  return {event, [handle](const EventParam& ep) { (Service::instance().*handle)(ep); }};
+}
+
 /// Keeps a service's handlers on the bus for as long as it lives.
 class AdapterEventManager : public Component {
  public:

@@ -17,8 +17,41 @@ class FirebaseAnalyticsService {
   static std::vector<FirebaseAnalytics::Parameter> ParseAppParams(const EventParam& ep);
 
   static void LogEvent(const std::string& name, const EventParam& ep);
+
+  // One handler for each event of the bus that Firebase hears, in the order in which they are
+  // subscribed.
+  void AppSignUp(const EventParam& ep);
+  void AppSignIn(const EventParam& ep);
+  void AppSignOut(const EventParam& ep);
+  void AppError(const EventParam& ep);
+  void AppOpen(const EventParam& ep);
+  void AppClose(const EventParam& ep);
+  void AppNewDevice(const EventParam& ep);
+  void AppReturningDevice(const EventParam& ep);
+  void AppEvent(const EventParam& ep);
+  void ContentEvent(const EventParam& ep);
+  void ContentStart(const EventParam& ep);
+  void ContentFinish(const EventParam& ep);
+  void ContentExit(const EventParam& ep);
+  void ContentReplay(const EventParam& ep);
+  void ContentPlay(const EventParam& ep);
+  void ContentPause(const EventParam& ep);
+  void ContentSeekFrom(const EventParam& ep);
+  void ContentSeekTo(const EventParam& ep);
+  void ContentStream(const EventParam& ep);
+  void ContentDownloadStart(const EventParam& ep);
+  void ContentDownloadEnd(const EventParam& ep);
+  void ContentFurthestWatched(const EventParam& ep);
+  void ContentPercentPlayed(const EventParam& ep);
+  void SetKavrinId(const EventParam& ep);
+  void SetUserId(const EventParam& ep);
+  void AppClick(const EventParam& ep);
+  void AppSearch(const EventParam& ep);
+  void CategorySelect(const EventParam& ep);
+  void LogScreen(const EventParam& ep);
+  void RegisterProperty(const EventParam& ep);
   /// Not on the bus: a download is logged by its start and its end.
-  static void ContentDownload(const EventParam& ep) { LogEvent("ContentDownload", ep); }
+  void ContentDownload(const EventParam& ep);
 
  private:
   static void InitUserProperties();

@@ -1,3 +1,5 @@
+// What Google Analytics makes of each event of the bus.
+
 #include "analytics/core/CreskEventConstants.h"
 #include "analytics/services/GoogleAnalyticsService.h"
 #include "analytics/timing/EventTimer.h"
@@ -10,7 +12,7 @@
 namespace tolm {
 namespace {
 
-using Step = std::function<void(TextMap&)>;
+using GA = GoogleAnalyticsService;
 
 enum Dimension { kDeviceId = 1, kUserId, kFilmTitle, kHeadsetModel, kAppStore };
 
@@ -22,37 +24,24 @@ std::string OrNone(const TextMap& texts, const char* key) {
   return texts.Contains(key) ? *texts.Find(key) : "None";
 }
 
-Step App(const char* action, const char* labelKey = nullptr) {
-  return [=](TextMap& texts) {
-    EventHitBuilder hit{"App", action};
-    if (labelKey) hit.eventLabel = texts[labelKey];
-    Plugin().LogEvent(hit);
-  };
+void LogApp(const char* action, TextMap& texts, const char* labelKey = nullptr) {
+  EventHitBuilder hit{"App", action};
+  if (labelKey) hit.eventLabel = texts[labelKey];
+  Plugin().LogEvent(hit);
 }
 
-Step AppWith(const char* action, Dimension dimension, const char* key) {
-  return [=](TextMap& texts) {
-    Plugin().LogEvent({"App", action, {}, {}, {{dimension, texts[key]}}});
-  };
+void LogAppWith(const char* action, Dimension dimension, const char* key, TextMap& texts) {
+  Plugin().LogEvent({"App", action, {}, {}, {{dimension, texts[key]}}});
 }
 
 enum class Timecode { Left, Sent };
 
-void LogFilmHit(const char* category, const std::string& action, TextMap& texts,
-                Timecode timecode) {
+void LogFilm(const char* category, const std::string& action, TextMap& texts,
+             Timecode timecode = Timecode::Left) {
   EventHitBuilder hit{category, action, texts[kFilmId]};
   if (timecode == Timecode::Sent) hit.eventValue = ParseInt(texts["contentTimecode"]);
   hit.customDimensions[kFilmTitle] = OrNone(texts, "contentTitle");
   Plugin().LogEvent(hit);
-}
-
-Step Film(const char* action, Timecode timecode = Timecode::Left,
-          const char* category = "Content") {
-  return [=](TextMap& texts) { LogFilmHit(category, action, texts, timecode); };
-}
-
-Step FilmActionFrom(const char* key, const char* category, Timecode timecode) {
-  return [=](TextMap& texts) { LogFilmHit(category, std::string(texts[key]), texts, timecode); };
 }
 
 /// A timer's name: fixed, or followed by one of the event's values.
@@ -67,37 +56,120 @@ constexpr Timer kWatching{"Content totalSeconds"};
 constexpr Timer kBuffering{"Content bufferStart", kFilmId};
 constexpr Timer kDownloading{"Content download", kFilmId};
 
-Step Begin(Timer timer) {
-  return [=](TextMap& texts) { EventTimer::StartTimer(timer.NameFor(texts)); };
+void Begin(Timer timer, TextMap& texts) { EventTimer::StartTimer(timer.NameFor(texts)); }
+
+void End(Timer timer, const char* timingName, TextMap& texts) {
+  const float seconds = EventTimer::EndTimer(timer.NameFor(texts));
+  GA::instance().LogTiming("Content", timingName, seconds, texts[kFilmId]);
 }
 
-Step End(Timer timer, const char* timingName) {
-  return [=](TextMap& texts) {
-    const float seconds = EventTimer::EndTimer(timer.NameFor(texts));
-    GoogleAnalyticsService::instance().LogTiming("Content", timingName, seconds, texts[kFilmId]);
-  };
+/// Every handler waits for the plug-in, and reads the event as texts.
+BusHandler On(std::string_view event, void (GA::*handle)(TextMap&)) {
+  return {event, [handle](const EventParam& ep) {
+            GA& service = GA::instance();
+            if (!service.AnalyticsEnabled()) return;
+            TextMap texts = GA::ParseEventParams(ep);
+            (service.*handle)(texts);
+          }};
 }
 
-void AppError(TextMap& texts) { Plugin().LogEvent({"Error", texts["error"], texts["detail"]}); }
-void AppEvent(TextMap& texts) { Plugin().LogEvent({"App", texts["eventName"]}); }
-void LogScreen(TextMap& texts) { Plugin().LogScreen(texts["screenName"]); }
+}  // namespace
 
-void AppOpen(TextMap&) {
+using enum Timecode;
+
+void GA::AppSignUp(TextMap& texts) { LogApp("signUp", texts); }
+
+void GA::AppSignIn(TextMap& texts) { LogApp("signIn", texts); }
+
+void GA::AppSignOut(TextMap& texts) { LogApp("signOut", texts); }
+
+void GA::AppError(TextMap& texts) { Plugin().LogEvent({"Error", texts["error"], texts["detail"]}); }
+
+void GA::AppOpen(TextMap&) {
   const std::string model =
       Headset::isPresent ? Service<SystemInfo>::Get().GetHardware().headsetModel : "None";
   Plugin().LogEvent({"App", "open", {}, {}, {{kHeadsetModel, model}}});
 }
 
-void EndTimer(TextMap& texts) {
+void GA::AppClose(TextMap& texts) {
+  Plugin().StopSession();
+  LogApp("close", texts);
+}
+
+void GA::AppNewDevice(TextMap& texts) { LogApp("newDevice", texts); }
+
+void GA::AppReturningDevice(TextMap& texts) { LogApp("returningDevice", texts); }
+
+void GA::AppEvent(TextMap& texts) { Plugin().LogEvent({"App", texts["eventName"]}); }
+
+void GA::StartTimer(TextMap& texts) { EventTimer::StartTimer(texts["eventName"]); }
+
+void GA::EndTimer(TextMap& texts) {
   const std::string& name = texts["eventName"];
-  GoogleAnalyticsService::instance().LogTiming("Timer", name, EventTimer::EndTimer(name), "");
+  LogTiming("Timer", name, EventTimer::EndTimer(name), "");
 }
 
-void SetUserId(TextMap& texts) {
-  if (!texts["userId"].empty()) AppWith("setUserId", kUserId, "userId")(texts);
+void GA::AppVolumeUp(TextMap& texts) { LogApp("volumeUp", texts, "volume"); }
+
+void GA::AppVolumeDown(TextMap& texts) { LogApp("volumeDown", texts, "volume"); }
+
+void GA::ContentEvent(TextMap& texts) { LogFilm("Content", texts["eventName"], texts); }
+
+void GA::ContentStart(TextMap& texts) {
+  LogFilm("Content", "start", texts);
+  Begin(kWatching, texts);
 }
 
-void AppSearch(TextMap& texts) {
+void GA::ContentFinish(TextMap& texts) {
+  LogFilm("Content", "finish", texts);
+  End(kWatching, "totalSeconds", texts);
+}
+
+void GA::ContentExit(TextMap& texts) {
+  LogFilm("Content", "exit", texts, Sent);
+  End(kWatching, "totalSeconds", texts);
+}
+
+void GA::ContentReplay(TextMap& texts) { LogFilm("Content", "replay", texts); }
+
+void GA::ContentPlay(TextMap& texts) { LogFilm("Content", "play", texts, Sent); }
+
+void GA::ContentPause(TextMap& texts) { LogFilm("Content", "pause", texts, Sent); }
+
+void GA::ContentBufferStart(TextMap& texts) { Begin(kBuffering, texts); }
+
+void GA::ContentBufferEnd(TextMap& texts) { End(kBuffering, "bufferSeconds", texts); }
+
+void GA::ContentSeekFrom(TextMap& texts) { LogFilm("Content", "seekFrom", texts, Sent); }
+
+void GA::ContentSeekTo(TextMap& texts) { LogFilm("Content", "seekTo", texts, Sent); }
+
+void GA::ContentStream(TextMap& texts) { LogFilm("Content", "stream", texts); }
+
+void GA::ContentDownloadStart(TextMap& texts) {
+  LogFilm("Content", "download", texts);
+  Begin(kDownloading, texts);
+}
+
+void GA::ContentDownloadEnd(TextMap& texts) { End(kDownloading, "downloadSeconds", texts); }
+
+void GA::ContentFurthestWatched(TextMap& texts) {
+  LogFilm("FurthestWatched", texts["percentWatched"], texts, Sent);
+}
+
+void GA::ContentPercentPlayed(TextMap& texts) {
+  LogFilm("PercentPlayed", texts["percentPlayed"], texts, Sent);
+}
+
+void GA::SetUserId(TextMap& texts) {
+  if (!texts["userId"].empty()) LogAppWith("setUserId", kUserId, "userId", texts);
+}
+
+void GA::SetKavrinId(TextMap& texts) { LogAppWith("setKavrinId", kDeviceId, "kavrinId", texts); }
+
+void GA::AppClick(TextMap& texts) { LogApp("click", texts, "linkName"); }
+
+void GA::AppSearch(TextMap& texts) {
   Plugin().LogEvent({"Search",
                      OrNone(texts, kFilmId),
                      texts["query"],
@@ -105,65 +177,62 @@ void AppSearch(TextMap& texts) {
                      {{kFilmTitle, OrNone(texts, "contentTitle")}}});
 }
 
-void RegisterProperty(TextMap& texts) {
+void GA::CategorySelect(TextMap& texts) { LogApp("categorySelect", texts, "categoryName"); }
+
+void GA::SetAppStore(TextMap& texts) { LogAppWith("setAppStore", kAppStore, "appStore", texts); }
+
+void GA::LogScreen(TextMap& texts) { Plugin().LogScreen(texts["screenName"]); }
+
+void GA::RegisterProperty(TextMap& texts) {
   const std::string key = texts["propertyKey"];
   Plugin().LogEvent({"App", "registerProperty", key + " : " + texts["propertyValue"]});
 }
 
-BusHandler On(std::string_view event, Step first, Step second = {}) {
-  return {event, [=](const EventParam& ep) {
-            if (!GoogleAnalyticsService::instance().AnalyticsEnabled()) return;
-            TextMap texts = GoogleAnalyticsService::ParseEventParams(ep);
-            first(texts);
-            if (second) second(texts);
-          }};
+void GA::ContentCanceled(TextMap& texts) {
+  LogFilm("NextVideo", "NextVideoUICanceled", texts, Sent);
 }
-
-}  // namespace
 
 std::vector<BusHandler> GoogleAnalyticsEventManager::Handlers() {
   namespace Events = CreskEventConstants;
-  using enum Timecode;
   return {
-      On(Events::AppSignUp, App("signUp")),
-      On(Events::AppSignIn, App("signIn")),
-      On(Events::AppSignOut, App("signOut")),
-      On(Events::AppError, AppError),
-      On(Events::AppOpen, AppOpen),
-      On(
-          Events::AppClose, [](TextMap&) { Plugin().StopSession(); }, App("close")),
-      On(Events::AppNewDevice, App("newDevice")),
-      On(Events::AppReturningDevice, App("returningDevice")),
-      On(Events::AppEvent, AppEvent),
-      On(Events::StartTimer, Begin({"", "eventName"})),
-      On(Events::EndTimer, EndTimer),
-      On(Events::AppVolumeUp, App("volumeUp", "volume")),
-      On(Events::AppVolumeDown, App("volumeDown", "volume")),
-      On(Events::ContentEvent, FilmActionFrom("eventName", "Content", Left)),
-      On(Events::ContentStart, Film("start"), Begin(kWatching)),
-      On(Events::ContentFinish, Film("finish"), End(kWatching, "totalSeconds")),
-      On(Events::ContentExit, Film("exit", Sent), End(kWatching, "totalSeconds")),
-      On(Events::ContentReplay, Film("replay")),
-      On(Events::ContentPlay, Film("play", Sent)),
-      On(Events::ContentPause, Film("pause", Sent)),
-      On(Events::ContentBufferStart, Begin(kBuffering)),
-      On(Events::ContentBufferEnd, End(kBuffering, "bufferSeconds")),
-      On(Events::ContentSeekFrom, Film("seekFrom", Sent)),
-      On(Events::ContentSeekTo, Film("seekTo", Sent)),
-      On(Events::ContentStream, Film("stream")),
-      On(Events::ContentDownloadStart, Film("download"), Begin(kDownloading)),
-      On(Events::ContentDownloadEnd, End(kDownloading, "downloadSeconds")),
-      On(Events::ContentFurthestWatched, FilmActionFrom("percentWatched", "FurthestWatched", Sent)),
-      On(Events::ContentPercentPlayed, FilmActionFrom("percentPlayed", "PercentPlayed", Sent)),
-      On(Events::SetUserId, SetUserId),
-      On(Events::SetKavrinId, AppWith("setKavrinId", kDeviceId, "kavrinId")),
-      On(Events::AppClick, App("click", "linkName")),
-      On(Events::AppSearch, AppSearch),
-      On(Events::CategorySelect, App("categorySelect", "categoryName")),
-      On(Events::AppStore, AppWith("setAppStore", kAppStore, "appStore")),
-      On(Events::LogScreen, LogScreen),
-      On(Events::RegisterProperty, RegisterProperty),
-      On(Events::ContentCanceled, Film("NextVideoUICanceled", Sent, "NextVideo")),
+      On(Events::AppSignUp, &GA::AppSignUp),
+      On(Events::AppSignIn, &GA::AppSignIn),
+      On(Events::AppSignOut, &GA::AppSignOut),
+      On(Events::AppError, &GA::AppError),
+      On(Events::AppOpen, &GA::AppOpen),
+      On(Events::AppClose, &GA::AppClose),
+      On(Events::AppNewDevice, &GA::AppNewDevice),
+      On(Events::AppReturningDevice, &GA::AppReturningDevice),
+      On(Events::AppEvent, &GA::AppEvent),
+      On(Events::StartTimer, &GA::StartTimer),
+      On(Events::EndTimer, &GA::EndTimer),
+      On(Events::AppVolumeUp, &GA::AppVolumeUp),
+      On(Events::AppVolumeDown, &GA::AppVolumeDown),
+      On(Events::ContentEvent, &GA::ContentEvent),
+      On(Events::ContentStart, &GA::ContentStart),
+      On(Events::ContentFinish, &GA::ContentFinish),
+      On(Events::ContentExit, &GA::ContentExit),
+      On(Events::ContentReplay, &GA::ContentReplay),
+      On(Events::ContentPlay, &GA::ContentPlay),
+      On(Events::ContentPause, &GA::ContentPause),
+      On(Events::ContentBufferStart, &GA::ContentBufferStart),
+      On(Events::ContentBufferEnd, &GA::ContentBufferEnd),
+      On(Events::ContentSeekFrom, &GA::ContentSeekFrom),
+      On(Events::ContentSeekTo, &GA::ContentSeekTo),
+      On(Events::ContentStream, &GA::ContentStream),
+      On(Events::ContentDownloadStart, &GA::ContentDownloadStart),
+      On(Events::ContentDownloadEnd, &GA::ContentDownloadEnd),
+      On(Events::ContentFurthestWatched, &GA::ContentFurthestWatched),
+      On(Events::ContentPercentPlayed, &GA::ContentPercentPlayed),
+      On(Events::SetUserId, &GA::SetUserId),
+      On(Events::SetKavrinId, &GA::SetKavrinId),
+      On(Events::AppClick, &GA::AppClick),
+      On(Events::AppSearch, &GA::AppSearch),
+      On(Events::CategorySelect, &GA::CategorySelect),
+      On(Events::AppStore, &GA::SetAppStore),
+      On(Events::LogScreen, &GA::LogScreen),
+      On(Events::RegisterProperty, &GA::RegisterProperty),
+      On(Events::ContentCanceled, &GA::ContentCanceled),
   };
 }
 

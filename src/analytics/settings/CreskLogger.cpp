@@ -9,7 +9,9 @@ namespace tolm {
 namespace {
 
 constexpr std::string_view kTAG = "Cresk";
-constexpr std::array kLogLevels{"ERROR", "WARNING", "INFO", "DEBUG", "TRACE"};
+/// The tag, the level's name and the message.
+constexpr std::string_view formatString = "{0}[{1}]:{2}";
+constexpr std::array logLevels{"ERROR", "WARNING", "INFO", "DEBUG", "TRACE"};
 
 }  // namespace
 
@@ -56,8 +58,8 @@ LogKind CreskLogger::TranslateLogLevel(CreskLogLevel level) {
 
 void CreskLogger::Write(LogKind kind, CreskLogLevel level, std::string_view message) {
   if (kind > TranslateLogLevel(logLevel)) return;
-  const char* levelName = kLogLevels.at(static_cast<std::size_t>(level));
-  CreskLogHandler::LogFormat(kind, fmt::format("{0}[{1}]:{2}", kTAG, levelName, message));
+  const char* levelName = logLevels.at(static_cast<std::size_t>(level));
+  CreskLogHandler::LogFormat(kind, fmt::format(formatString, kTAG, levelName, message));
 }
 
 }  // namespace tolm

@@ -30,7 +30,7 @@ void FPSCalculator::OnFrame() {
 }
 
 void FPSCalculator::EndSample() {
-  const float fps = frames / deltaTime;
+  fps = frames / deltaTime;
   frames = deltaTime = 0;
   min = min == 0 ? fps : std::min(min, fps);
   max = std::max(max, fps);

@@ -27,6 +27,7 @@ class FPSCalculator : public Component {
   float targetFrameRate = -1;
   float frames = 0;
   float deltaTime = 0;
+  float fps = 0;  ///< Of the last sample that ended.
   float reportDeltaTime = 0;
   float max = 0;
   float min = 0;

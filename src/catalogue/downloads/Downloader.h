@@ -30,10 +30,11 @@ class Downloader : public Component {
   static inline std::filesystem::path downloadDirectory_path;
   static inline std::filesystem::path staging_path;
 
-  static inline Event<int> DownloadDeletedEvent;
-  static inline Event<int> DownloadCanceledEvent;
-  static inline Event<int> DownloadStartedEvent;
-  static inline Event<int> DownloadCompleteEvent;
+  using DownloadEventHandler = Event<int>;
+  static inline DownloadEventHandler DownloadDeletedEvent;
+  static inline DownloadEventHandler DownloadCanceledEvent;
+  static inline DownloadEventHandler DownloadStartedEvent;
+  static inline DownloadEventHandler DownloadCompleteEvent;
 
   static DownloaderGlobals::DownloadState GetDownloadState(int id);
   /// From 0 to 1.
@@ -90,7 +91,7 @@ class Downloader : public Component {
   void OnServiceStateChanged(int /*state*/) {}
   void OnDownloadAdded(int /*contentId*/, int /*contentState*/) {}
   void OnProgressChanged(int /*contentId*/, float /*progress*/) {}
-  void OnDownloadDeleted(int /*contentId*/) {}
+  void OnDownloadDeleted(int /*contendId*/) {}
 
   std::vector<int> downloadQueue;
   std::map<int, bool> downloaded;  ///< False while a film is requested but not done.

@@ -27,14 +27,20 @@ struct DownloaderGlobals {
   /// The last answer of `ContentDownloader::GetServiceState`.
   static inline int cachedServiceState = -1;
 
+  using OnServiceStateChanged = Event<int>;
+  using OnContentChange = Event<int, DownloadState>;
+  using OnProgressChanged = Event<int, float>;
+  using OnDownloadFailed = Event<int, const std::string&>;
+  using OnContentWithId = Event<int>;
+
   /// A `ContentDownloader::ServiceState`, as a number.
-  static inline Event<int> Del_OnServiceStateChanged;
+  static inline OnServiceStateChanged Del_OnServiceStateChanged;
   // The first argument of the others is the film's id.
-  static inline Event<int, DownloadState> Del_OnContentStateChanged;
-  static inline Event<int, float> Del_OnProgressChanged;
+  static inline OnContentChange Del_OnContentStateChanged;
+  static inline OnProgressChanged Del_OnProgressChanged;
   /// With the reason, such as "INSUFFICIENT_STORAGE".
-  static inline Event<int, const std::string&> Del_OnDownloadFailed;
-  static inline Event<int> Del_OnStreamReady;
+  static inline OnDownloadFailed Del_OnDownloadFailed;
+  static inline OnContentWithId Del_OnStreamReady;
 };
 
 }  // namespace tolm

@@ -12,21 +12,43 @@
 
 namespace tolm {
 
-KavrinContentLoaderAndroid::KavrinContentLoaderAndroid() : plugin(Service<ContentPlugin>::Get()) {
-  if (const bool qa = QAVisibilityManager::isQABuild(); plugin.contentQA() != qa) {
-    plugin.setContentQA(qa);
-    plugin.reloadAllContent(true);
+KavrinContentLoaderAndroid::KavrinContentLoaderAndroid()
+    : _instance(Service<ContentPlugin>::Get()) {
+  if (const bool qa = QAVisibilityManager::isQABuild(); _instance.contentQA() != qa) {
+    _instance.setContentQA(qa);
+    _instance.reloadAllContent(true);
   }
-  plugin.setPlatform("DAYDREAM");
-  plugin.addListener(*this);
+  _instance.setPlatform("DAYDREAM");
+  androidListener = std::make_unique<AndroidListener>();
+  androidListener->Del_OnContentUpdated =
+      std::bind_front(&KavrinContentLoaderAndroid::OnContentUpdated, this);
+  androidListener->Del_OnConfigurationUpdated =
+      std::bind_front(&KavrinContentLoaderAndroid::OnConfigurationUpdated, this);
+  _instance.addListener(*androidListener);
 }
 
-void KavrinContentLoaderAndroid::onContentUpdated(std::string contentArray) {
+void KavrinContentLoaderAndroid::AndroidListener::onContentUpdated(std::string contentArray) {
+  if (Del_OnContentUpdated) Del_OnContentUpdated(std::move(contentArray));
+}
+
+void KavrinContentLoaderAndroid::AndroidListener::onConfigurationUpdated(
+    std::string configuration) {
+  if (Del_OnConfigurationUpdated) Del_OnConfigurationUpdated(std::move(configuration));
+}
+
+void KavrinContentLoaderAndroid::OnDestroy() {
+  if (!androidListener) return;
+  // Removed first: once that returns no callback is under way to meet an emptied delegate.
+  _instance.removeListener(*androidListener);
+  androidListener.reset();
+}
+
+void KavrinContentLoaderAndroid::OnContentUpdated(std::string contentArray) {
   std::lock_guard lock(handOverMutex);
   jsonSerializedData = std::move(contentArray);
 }
 
-void KavrinContentLoaderAndroid::onConfigurationUpdated(std::string configuration) {
+void KavrinContentLoaderAndroid::OnConfigurationUpdated(std::string configuration) {
   listener->onConfigurationUpdate(
       configuration.empty() ? nullptr : Configuration::Deserialize(configuration));
 }
@@ -43,7 +65,7 @@ void KavrinContentLoaderAndroid::update() {
   KavrinContentLoader::Instance->Start(Parse(std::move(*feed), ++feedsTaken));
   try {
     categories =
-        std::make_shared<Categories>(Categories::Deserialize(plugin.getCategoriesSerialized()));
+        std::make_shared<Categories>(Categories::Deserialize(_instance.getCategoriesSerialized()));
   } catch (const std::exception& error) {
     Log::Error(fmt::format("the category list cannot be read: {}", error.what()));
   }
@@ -68,7 +90,7 @@ Routine KavrinContentLoaderAndroid::Parse(std::string feed, int number) {
 }
 
 std::optional<std::string> KavrinContentLoaderAndroid::Get360StaticImages(int id) {
-  const auto stills = plugin.Get360StaticImagesForContent(id);
+  const auto stills = _instance.Get360StaticImagesForContent(id);
   if (!stills) return std::nullopt;
   return stills->substr(0, stills->find('|'));
 }
@@ -85,29 +107,29 @@ std::vector<int> KavrinContentLoaderAndroid::GetCategoryData(int categoryId) {
 }
 
 DisplayContentPtr KavrinContentLoaderAndroid::GetContentDisplayData(int id) {
-  const std::string record = plugin.getContentDisplayData(id);
+  const std::string record = _instance.getContentDisplayData(id);
   return record.empty() ? nullptr : DisplayContent::Deserialize(record);
 }
 
 void KavrinContentLoaderAndroid::SetContentLoadingType(LoadingType type) {
-  plugin.setContentLoadingType(ToString(type));
+  _instance.setContentLoadingType(ToString(type));
 }
 
 LoadingType KavrinContentLoaderAndroid::GetContentLoadingType() {
-  return ParseLoadingType(plugin.getContentLoadingTypeAsString());
+  return ParseLoadingType(_instance.getContentLoadingTypeAsString());
 }
 
 std::vector<std::string> KavrinContentLoaderAndroid::GetAudio(int camera, int id) {
-  if (!plugin.hasAudio(camera, id)) return {};
-  return plugin.getAudio(camera, id);
+  if (!_instance.hasAudio(camera, id)) return {};
+  return _instance.getAudio(camera, id);
 }
 
 std::string KavrinContentLoaderAndroid::GetVideoFormat(int camera, int id) {
-  return plugin.getVideoFormat(camera, id);
+  return _instance.getVideoFormat(camera, id);
 }
 
 std::string KavrinContentLoaderAndroid::GetEmbeddedAudioType(int camera, int id) {
-  return plugin.getEmbeddedAudioType(camera, id);
+  return _instance.getEmbeddedAudioType(camera, id);
 }
 
 bool KavrinContentLoaderAndroid::isSideloaded(int) {
@@ -116,7 +138,7 @@ bool KavrinContentLoaderAndroid::isSideloaded(int) {
 
 std::vector<int> KavrinContentLoaderAndroid::getLocalContentVersionInfo(int id) {
   std::vector<int> versions;
-  for (const std::string& part : Split(plugin.getLocalVideoVersionInfo(id), ',')) {
+  for (const std::string& part : Split(_instance.getLocalVideoVersionInfo(id), ',')) {
     const auto version = ParseInt(part);
     if (!version) return {};
     versions.push_back(*version);

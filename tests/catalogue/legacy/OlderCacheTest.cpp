@@ -317,15 +317,19 @@ TEST_F(OlderCacheTest, ReusesAndRefreshesCachedPictures) {
   server.Put("/images/2-main.jpg", "no picture");
   folder.Write("data/KAVRIN/downloads/icons/stray_0.jpg", "");
   Start();
-  EXPECT_FALSE(std::filesystem::exists(Cache::iconPath + "2_0.jpg"));
+  EXPECT_EQ(ReadFile(Cache::iconPath + "2_0.jpg"), "no picture");
   Start();
   EXPECT_EQ(Gets("/images/1-main.jpg"), 1);
 
+  // A renewed picture shows at once, but only the next start caches it.
   server.Put("/images/1-main.jpg", Picture(500));
   Start();
   EXPECT_EQ(Width(Cache::GetVideoThumbIcon(1)), 500);
+  EXPECT_FALSE(std::filesystem::exists(Cache::iconPath + "1_0.jpg"));
+  Start();
   EXPECT_EQ(ReadFile(Cache::iconPath + "1_0.jpg"), Picture(500));
 
+  // A check that cannot reach the server keeps what is cached.
   server.Remove("/images/1-main.jpg");
   Start();
   EXPECT_EQ(Width(Cache::GetVideoThumbIcon(1)), 500);

@@ -49,7 +49,8 @@ class TolmCaching2 : public Component {
   };
 
   static inline Ref<TolmCaching2> instance;
-  static inline Event<> RefreshCacheEvent;
+  using RefreshCacheEventHandler = Event<>;
+  static inline RefreshCacheEventHandler RefreshCacheEvent;
   static inline NetworkErrorState LastNetworkErrorState = NetworkErrorState::None;
   static inline std::string downloadPath;
   static inline std::string iconPath;

@@ -92,8 +92,8 @@ Routine TolmCaching2::LoadCachedIcons(VideoRecordPtr film) {
     const fs::path file = CachedIcon(film->id, iconNum);
     if (stale) {
       std::error_code ignored;
+      // The ids stay listed, so the new pictures are cached only by the next start.
       fs::remove(file, ignored);
-      CachedIds(iconNum).erase(film->id);
     }
     Start(LoadImage(stale ? AddressOf(*film, iconNum) : FileAddress(file), film->id, iconNum));
   }

@@ -70,7 +70,8 @@ Routine TolmCaching2::TakeImage(std::string bytes, std::string url, int id, int 
 
   co_await ToWorker();
   const bool isPicture = Decode(bytes).has_value();
-  const bool stored = isPicture && wanted && Store(file, bytes);
+  // The cache keeps what the server sent, picture or not, as the size check compares with that.
+  const bool stored = wanted && Store(file, bytes);
   co_await ToMainThread();
 
   if (stored) CachedIds(iconNum).insert(id);

@@ -24,7 +24,7 @@ class IPCClient {
 
   /// `currentId` is -1 when nothing is being downloaded.
   using HeartbeatResponseEvent =
-      std::function<void(int currentId, std::vector<int> queued, std::vector<int> downloaded)>;
+      std::function<void(int currentId, std::vector<int> queuded, std::vector<int> downloaded)>;
   using DownloadCompletedEvent = std::function<void(int id)>;
 
   static std::shared_ptr<IPCClient> Instance();

@@ -25,8 +25,18 @@ void IPCManager::OnDestroy() {
   ipcClient = nullptr;
 }
 
+bool IPCManager::isDownloaderResponding() const {
+  std::lock_guard lock(responseCountLock);
+  return pendingRequestCount < MAX_UNANSWERED_HB_REQUESTS;
+}
+
+void IPCManager::SetPendingRequestCount(int count) {
+  std::lock_guard lock(responseCountLock);
+  pendingRequestCount = count;
+}
+
 Routine IPCManager::PingBackgroundDownloader() {
-  pendingRequestCount = 0;
+  SetPendingRequestCount(0);
   while (true) {
     if (ShellCalls::IsHeadsetOff()) {
       if (ipcClient && ipcClient->isConnected()) ipcClient->Stop();
@@ -34,19 +44,19 @@ Routine IPCManager::PingBackgroundDownloader() {
       continue;
     }
     if (ipcClient) {
-      // Counted first, because the answer may come before the request returns.
-      ++pendingRequestCount;
       ipcClient->RequestHeartbeat();
+      std::lock_guard lock(responseCountLock);
+      ++pendingRequestCount;
     }
     co_await Seconds(0.5f);
     if (isDownloaderResponding()) continue;
     if (isKavrinDownloaderRunning()) killBackgroundDownloader();
-    pendingRequestCount = 0;
+    SetPendingRequestCount(0);
   }
 }
 
 void IPCManager::HeartbeatResponseHandler(int, const std::vector<int>&, const std::vector<int>&) {
-  pendingRequestCount = 0;
+  SetPendingRequestCount(0);
 }
 
 bool IPCManager::isProcessRunning(const std::string& processName) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -22,7 +22,7 @@ class IPCManager : public Component {
 
   /// Sends heartbeats while the headset is worn, and kills a downloader that stops answering.
   Routine PingBackgroundDownloader();
-  bool isDownloaderResponding() const { return pendingRequestCount < MAX_UNANSWERED_HB_REQUESTS; }
+  bool isDownloaderResponding() const;
   /// For the client's heartbeat event, with this component as the owner.
   void HeartbeatResponseHandler(int current, const std::vector<int>& queued,
                                 const std::vector<int>& downloaded);
@@ -39,7 +39,10 @@ class IPCManager : public Component {
   void OnFirstFrame() override { Owner().Destroy(); }
   void OnDestroy() override;
 
-  std::atomic<int> pendingRequestCount = 0;
+  void SetPendingRequestCount(int count);
+
+  int pendingRequestCount = 0;
+  mutable std::mutex responseCountLock;  ///< The client's reader thread resets the count.
 };
 
 }  // namespace tolm

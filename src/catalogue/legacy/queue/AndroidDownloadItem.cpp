@@ -21,7 +21,14 @@ AndroidDownloadItem::AndroidDownloadItem(int contentId) : contentId(contentId) {
 
 AndroidDownloadItem::AndroidDownloadItem(int contentId, std::vector<std::string> urls,
                                          Text jsonToWrite)
-    : contentId(contentId), urls(std::move(urls)), json(std::move(jsonToWrite)) {}
+    : contentId(contentId), urls(std::move(urls)) {
+  if (jsonToWrite) SetWriteJson(std::move(*jsonToWrite));
+}
+
+void AndroidDownloadItem::SetWriteJson(std::string text) {
+  writeJson = true;
+  json = std::move(text);
+}
 
 void AndroidDownloadItem::SetNotification(const Text& title, const Text& image,
                                           const Text& classPackageName) {
@@ -44,7 +51,7 @@ void AndroidDownloadItem::SetResultIntent(const std::string& ClassPackageName,
 
 const DownloadRequestPlugin::DownloadItem& AndroidDownloadItem::GetJavaObject() {
   if (jo) return *jo;
-  jo = {contentId, urls, json};
+  jo = {contentId, urls, writeJson ? json : std::nullopt};
   if (useNotification) jo->notification = {notify_Title, notify_Image, notify_ResultIntent};
   return *jo;
 }

@@ -18,7 +18,7 @@ class AndroidDownloadItem {
   explicit AndroidDownloadItem(int contentId);
   AndroidDownloadItem(int contentId, std::vector<std::string> urls, Text jsonToWrite);
 
-  void SetWriteJson(std::string text) { json = std::move(text); }
+  void SetWriteJson(std::string text);
   void SetNotification(const Text& title, const Text& image, const Text& classPackageName = {});
   /// An activity that the host does not have means the player's own.
   void SetResultIntent(const std::string& ClassPackageName, Intent::Extras Extras = {});
@@ -29,6 +29,7 @@ class AndroidDownloadItem {
  private:
   int contentId;
   std::vector<std::string> urls;
+  bool writeJson = false;
   Text json;
   bool useNotification = false;
   Text notify_Title;
