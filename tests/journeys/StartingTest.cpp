@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include <csignal>
+
 #include "journeys/JourneyTest.h"
 
 namespace tolm {
@@ -29,6 +33,16 @@ TEST_F(StartingTest, ACatalogueThatIsNotJsonIsWarnedOfOnceWithWhereToLook) {
   EXPECT_THAT(log, Not(testing::HasSubstr("json.exception")));
   const auto first = log.find("cannot be read");
   EXPECT_EQ(log.find("cannot be read", first + 1), std::string::npos) << log;
+}
+
+TEST_F(StartingTest, ACatalogueThatIsAPipeIsRefusedAtOnceAndASignalStillEndsTheApp) {
+  std::filesystem::create_directories(folder / "films");
+  ASSERT_EQ(mkfifo((folder / "films/catalogue.json").c_str(), 0600), 0);
+  Start({"--catalogue", folder / "films"});
+  Do("wait state HOME\nwait text \"No connection\"");
+  EXPECT_THAT(Log(), testing::HasSubstr("films/catalogue.json is a named pipe, not a file"));
+  kill(Process().Id(), SIGTERM);
+  EXPECT_EQ(Process().ReadLine(), std::nullopt);
 }
 
 TEST_F(StartingTest, ALostNetworkBringsADialogWhereverTheHeadPointsAndItsReturnTakesItAway) {

@@ -101,6 +101,10 @@ std::string FileDownload::Request() {
   if (IsRefusal(response.status)) {
     throw DownloadError(fmt::format("HTTP_{}", response.status), response.error);
   }
+  // A file on this machine reads no better the next time.
+  if (response.Failed() && !Address::IsWeb(file.url)) {
+    throw DownloadError("FILE_UNREADABLE", response.error);
+  }
   if (response.Failed()) return response.error;
   // An empty file comes in an answer without a body, which the sink never saw.
   if (!accepted && response.status == 200) {

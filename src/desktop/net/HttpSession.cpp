@@ -8,6 +8,7 @@
 #include "desktop/net/Address.h"
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Strings.h"
+#include "platform/engine/io/Files.h"
 
 namespace tolm {
 namespace {
@@ -87,6 +88,10 @@ class Transfer {
       headers = curl_slist_append(headers, line.c_str());
     }
     set(CURLOPT_HTTPHEADER, headers);
+    // The library would open a named pipe and wait for a writer that never comes.
+    if (!isWeb) {
+      if (auto why = WhyNotAFile(Address::ToPathOrWeb(request.url))) response.error = *why;
+    }
   }
 
   bool MustEnd() {

@@ -21,7 +21,8 @@ struct TransferControl {
 };
 
 /// Blocking requests for one thread at a time, over connections that it keeps open. Peers are
-/// verified, and a redirect can only lead to http or https.
+/// verified, and a redirect can only lead to http or https. A file address that names anything
+/// but a regular file is refused before it is opened.
 class HttpSession {
  public:
   explicit HttpSession(NetworkAccessPtr access);

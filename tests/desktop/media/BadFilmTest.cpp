@@ -29,9 +29,9 @@ TEST_F(BadFilmTest, EachEndsInAnErrorAndNeverInComplete) {
   mkfifo((folder / "pipe.mp4").c_str(), 0600);
 
   const std::pair<std::string, const char*> cases[] = {
-      {folder / "missing.mp4", "missing"},
-      {folder / "pipe.mp4", "cannot be read"},
-      {"concat:" + good, "missing"},
+      {folder / "missing.mp4", "does not exist"},
+      {folder / "pipe.mp4", "pipe.mp4 is a named pipe, not a file"},
+      {"concat:" + good, "does not exist"},
       {folder.Write("empty.mp4", ""), "not a whole"},
       {folder.Write("garbage.mp4", mp4.substr(mp4.size() / 2)), "not a whole"},
       {folder.Write("blanked.mp4", blanked), "damaged"},
