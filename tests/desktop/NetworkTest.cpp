@@ -17,6 +17,7 @@ namespace tolm {
 namespace {
 
 using Method = HttpRequest::Method;
+using namespace std::chrono_literals;
 
 /// Lets go of whoever is stuck opening it when it ends, so that a fault fails the test rather than
 /// hanging it.
@@ -156,6 +157,21 @@ TEST_F(NetworkTest, AnythingButARegularFileIsRefusedAtOnceAndSaysWhatItIs) {
     EXPECT_EQ(Send({Address::OfFile(path)}).error, path.native() + " " + what);
   }
   EXPECT_EQ(WhyNotAFile(folder.Write("file", "")), std::nullopt);
+}
+
+TEST_F(NetworkTest, ATransferIsJudgedByItsProgressAndNotByEachByte) {
+  FileServer server;
+  server.Put("/file", std::string(64 << 10, 'x'));
+  // Five bytes a second: each comes well within the stall window, but far too few of them.
+  server.Inject("/file", {.trickle = 200ms});
+  server.Inject("/file", {.trickle = 16ms, .trickleBytes = 1 << 10});
+  HttpSession session(access);
+  const HttpRequest request{.url = server.Url("/file"), .timeoutSeconds = 10};
+  const TransferControl control{.stallSeconds = 1};
+  EXPECT_EQ(session.Perform(request, control).error,
+            "it stalled: fewer than 512 bytes came in 1 s");
+  // A little under 64 KiB a second.
+  EXPECT_EQ(session.Perform(request, control).body.size(), 64 << 10);
 }
 
 TEST_F(NetworkTest, ACallThatOutlivesItsClientIsCancelled) {

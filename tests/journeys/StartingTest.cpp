@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <chrono>
 #include <csignal>
 
 #include "journeys/JourneyTest.h"
@@ -43,6 +44,18 @@ TEST_F(StartingTest, ACatalogueThatIsAPipeIsRefusedAtOnceAndASignalStillEndsTheA
   EXPECT_THAT(Log(), testing::HasSubstr("films/catalogue.json is a named pipe, not a file"));
   kill(Process().Id(), SIGTERM);
   EXPECT_EQ(Process().ReadLine(), std::nullopt);
+}
+
+TEST_F(StartingTest, ACatalogueThatTricklesEndsInTheOfflineMenuSoon) {
+  const std::string address = catalogue.Publish(server);
+  server.Inject("/catalogue.json", {.trickle = std::chrono::seconds(2)}, 100);
+  const auto began = std::chrono::steady_clock::now();
+  Start({"--catalogue", address});
+  Do("wait state HOME 30\nwait text \"No connection\" 30");
+  RecordProperty(
+      "seconds",
+      std::to_string(
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count()));
 }
 
 TEST_F(StartingTest, ALostNetworkBringsADialogWhereverTheHeadPointsAndItsReturnTakesItAway) {

@@ -48,7 +48,8 @@ bool FileDownload::Run() {
       continue;
     }
     if (watcher.stop()) return false;
-    if (part.Size() > furthest) failures = 0;
+    // Only getting a good deal further earns more attempts, or a trickle would have no end.
+    if (part.Size() >= furthest + kStallBytes) failures = 0;
     furthest = std::max(furthest, part.Size());
     if (++failures >= patience.attempts) throw DownloadError("CONNECTION_FAILED", trouble);
     if (!trouble.empty() && !Pause(std::ldexp(patience.firstPauseSeconds, failures - 1)))

@@ -96,18 +96,28 @@ class Transfer {
 
   bool MustEnd() {
     if (response.Failed()) return true;
-    const std::chrono::duration<float> silence = Clock::now() - lastHeard;
-    if (silence.count() > control.stallSeconds) {
-      response.error = fmt::format("nothing came for {} s", control.stallSeconds);
+    const std::chrono::duration<float> waited = Clock::now() - progressSince;
+    if (waited.count() > control.stallSeconds) {
+      response.error = fmt::format("it stalled: fewer than {} bytes came in {} s", kStallBytes,
+                                   control.stallSeconds);
     } else if (access.unplugged && isWeb) {
       response.error = "there is no network";
     } else if (const auto asked = Clock::now(); control.stop && control.stop()) {
       response.error = "cancelled";
     } else {
-      // Time that the caller took is no silence of the server's.
-      lastHeard += Clock::now() - asked;
+      ExcuseSince(asked);
     }
     return response.Failed();
+  }
+
+  /// Time that the caller took is no slowness of the server's.
+  void ExcuseSince(Clock::time_point began) { progressSince += Clock::now() - began; }
+
+  void Count(std::size_t bytes) {
+    bytesSinceProgress += static_cast<std::int64_t>(bytes);
+    if (bytesSinceProgress < kStallBytes) return;
+    bytesSinceProgress = 0;
+    progressSince = Clock::now();
   }
 
   void Conclude() {
@@ -130,14 +140,16 @@ class Transfer {
   }
 
   static std::size_t OnHeader(char* bytes, std::size_t, std::size_t count, Transfer* self) {
-    self->lastHeard = Clock::now();
+    self->Count(count);
     self->response.AddHeaderLine({bytes, count});
     return count;
   }
 
   static std::size_t OnBody(char* bytes, std::size_t, std::size_t count, Transfer* self) {
+    const auto began = Clock::now();
     const bool taken = self->Take({bytes, count});
-    self->lastHeard = Clock::now();
+    self->ExcuseSince(began);
+    self->Count(count);
     return taken ? count : 0;
   }
 
@@ -168,7 +180,8 @@ class Transfer {
   CURL* const easy = curl_easy_init();
   curl_slist* headers = nullptr;
   char errorText[CURL_ERROR_SIZE] = "";
-  Clock::time_point lastHeard = Clock::now();
+  Clock::time_point progressSince = Clock::now();
+  std::int64_t bytesSinceProgress = 0;
   HttpResponse response;
 };
 

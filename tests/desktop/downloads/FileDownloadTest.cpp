@@ -60,5 +60,22 @@ TEST_F(FileDownloadTest, AFileOnThisMachineThatCannotBeReadIsNotTriedAgain) {
   EXPECT_EQ(Download({.url = Address::OfFile(folder / "folder")}), "FILE_UNREADABLE");
 }
 
+TEST_F(FileDownloadTest, ASlowButSteadyDownloadFinishesAndATrickleDoesNot) {
+  using namespace std::chrono_literals;
+  const std::string content(256 << 10, 'x');
+  server.Put("/file", content);
+  // A little under 64 KiB a second, with the patience that the app has.
+  server.Inject("/file", {.trickle = 16ms, .trickleBytes = 1 << 10});
+  EXPECT_EQ(Download({}, {}), "whole");
+  EXPECT_EQ(ReadFile(target), content);
+  std::filesystem::remove(target);
+
+  // Every attempt gets a little further, but never far enough to earn another.
+  server.Put("/file", std::string(64, 'x'));
+  server.Inject("/file", {.trickle = 200ms}, 100);
+  EXPECT_EQ(Download({}, {.stallSeconds = 1, .attempts = 3, .firstPauseSeconds = 0.01f}),
+            "CONNECTION_FAILED");
+}
+
 }  // namespace
 }  // namespace tolm

@@ -151,7 +151,14 @@ TEST_F(ImpatientStreamTest, AServerThatStallsOrDiesIsGivenUp) {
   Play(dying.Url("/film.mp4"));
   ASSERT_TRUE(Reaches("true,2"));
   dying.Stop();
-  EXPECT_THAT(Failure(), HasSubstr("nothing came"));
+  EXPECT_THAT(Failure(), HasSubstr("for 2 s; check the connection"));
+
+  // Each byte comes in good time, but nothing worth having.
+  FileServer trickling;
+  trickling.Put("/film.mp4", film);
+  trickling.Inject("/film.mp4", {.trickle = std::chrono::milliseconds(100)}, 1000);
+  Play(trickling.Url("/film.mp4"));
+  EXPECT_THAT(Failure(), HasSubstr("too little came for 2 s"));
 }
 
 }  // namespace
