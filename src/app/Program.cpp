@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstring>
 
+#include "app/QuitDeadline.h"
 #include "app/UsageError.h"
 #include "platform/engine/core/Log.h"
 
@@ -33,8 +34,11 @@ void Lock(const std::filesystem::path& folder) {
 
 int RunApp(const Options& options, bool& restartWanted, const std::function<int(App&)>& run) {
   App app(options, restartWanted);
-  for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { Application::Quit(); });
-  return run(app);
+  QuitDeadline::CatchQuitSignals();
+  const int exitCode = run(app);
+  // Closing the app joins its threads.
+  QuitDeadline::Start(exitCode);
+  return exitCode;
 }
 
 }  // namespace
@@ -50,6 +54,7 @@ int RunProgram(int argc, char** argv, Display display, const std::function<int(A
     bool restartWanted = false;
     const int exitCode = RunApp(*options, restartWanted, run);
     if (exitCode != 0 || !restartWanted) return exitCode;
+    QuitDeadline::Cancel();
     execvp(argv[0], argv);
     throw std::runtime_error("the restart failed; start Tolm again");
   } catch (const std::exception& error) {

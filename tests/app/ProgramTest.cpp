@@ -1,10 +1,18 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
+#include "app/QuitDeadline.h"
 #include "app/Settings.h"
 #include "app/UsageError.h"
+#include "platform/engine/core/Application.h"
 #include "platform/engine/io/Files.h"
 #include "support/Journey.h"
 
@@ -124,6 +132,37 @@ TEST(Program, ASignalEndsItInGoodOrderAndAWrongCommandDoesNot) {
   EXPECT_THAT([&] { journey.Do("wait text \"Nowhere\" 0.1"); },
               ThrowsMessage<std::runtime_error>(HasSubstr("line: wait text \"Nowhere\"")));
   EXPECT_EQ(journey.Process().Finish(), 1);
+}
+
+TEST(Program, AThreadStuckInABlockingCallCannotHoldItAfterAQuit) {
+  const TempFolder folder;
+  const std::filesystem::path pipe = folder / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::filesystem::path errors = folder / "errors";
+  const auto began = std::chrono::steady_clock::now();
+  const pid_t child = fork();
+  if (child == 0) {
+    const int errorFile = open(errors.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    dup2(errorFile, STDERR_FILENO);
+    QuitDeadline::CatchQuitSignals();
+    // Nobody ever writes to the pipe, so this never returns.
+    std::thread stuck([&] { open(pipe.c_str(), O_RDONLY); });
+    kill(getpid(), SIGTERM);
+    while (!Application::IsQuitting()) std::this_thread::yield();
+    // As the owner of a thread does on the way out.
+    stuck.join();
+    _exit(3);
+  }
+
+  int status = 0;
+  // Only a guard against hanging: the deadline is shorter.
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() - began > std::chrono::seconds(5)) kill(child, SIGKILL);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_THAT(ReadFile(errors).value_or(""),
+              HasSubstr("a task was still busy 1.8 s after the quit"));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <thread>
 
 #include "catalogue/ServedCatalogueTest.h"
@@ -179,18 +181,32 @@ TEST_F(ContentPluginTest, SideloadedFilmsPlayInPlaceAndAreNeverDeleted) {
   TestCatalogue own;
   AddSound(own.Add(50));
   own.Add(51).patch = R"({"media": {"video": {"url": "missing.mp4"}}})";
-  own.Write(home / "data" / "sideload");
+  own.Add(52).patch = R"({"media": {"video": {"url": "pipe.mp4"}}})";
+  const std::filesystem::path sideload = home / "data" / "sideload";
+  own.Write(sideload);
+  mkfifo((sideload / "pipe.mp4").c_str(), 0600);
   PublishAndLaunch();
   EXPECT_THAT(Loader().GetCategoryData(Categories::ALL), ElementsAre(1, 50));
   EXPECT_THAT(Loader().GetCategoryData(Categories::DOWNLOADS), ElementsAre(50));
   EXPECT_TRUE(Loader().isSideloaded(50) && Loader().isLocal(50) && Plays(own.films[0]));
   Reload();
-  EXPECT_EQ(log.Count("film 51 is left out: there is no"), 1) << "however often it is read";
+  EXPECT_EQ(
+      log.Count("film 51 is left out: " + (sideload / "missing.mp4").native() + " does not exist"),
+      1)
+      << "however often it is read";
+  EXPECT_EQ(log.Count("film 52 is left out: " + (sideload / "pipe.mp4").native() +
+                      " is a named pipe, not a file"),
+            1);
 
   Loader().DeleteContent(50);
   ASSERT_TRUE(RunUntil([] { return !Loader().getContentForId(50); }));
   Launch();
   EXPECT_TRUE(Plays(own.films[0]));
+
+  std::filesystem::remove(sideload / "catalogue.json");
+  mkfifo((sideload / "catalogue.json").c_str(), 0600);
+  Reload();
+  EXPECT_EQ(log.Count("catalogue.json is a named pipe, not a file"), 1);
 }
 
 TEST_F(ContentPluginTest, EnvironmentsChooseTheCatalogueAndKeepTheirDownloadsApart) {

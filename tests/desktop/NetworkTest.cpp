@@ -1,3 +1,8 @@
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
 
 #include "desktop/net/Address.h"
@@ -12,6 +17,19 @@ namespace tolm {
 namespace {
 
 using Method = HttpRequest::Method;
+using namespace std::chrono_literals;
+
+/// Lets go of whoever is stuck opening it when it ends, so that a fault fails the test rather than
+/// hanging it.
+struct NamedPipe {
+  explicit NamedPipe(std::filesystem::path path) : path(std::move(path)) {
+    mkfifo(this->path.c_str(), 0600);
+  }
+  ~NamedPipe() {
+    if (const int writer = open(path.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0) close(writer);
+  }
+  const std::filesystem::path path;
+};
 
 class NetworkTest : public EngineTest {
  protected:
@@ -119,6 +137,41 @@ TEST_F(NetworkTest, AWholeFileComesInTimeOrNotAtAll) {
   ASSERT_TRUE(FetchWholeFile(session, server.Url("/still.png"), folder / "still.png",
                              Expect::Picture, 0.5f, never));
   EXPECT_EQ(ReadFile(folder / "still.png"), picture);
+}
+
+TEST_F(NetworkTest, AnythingButARegularFileIsRefusedAtOnceAndSaysWhatItIs) {
+  const NamedPipe pipe(folder / "pipe");
+  std::filesystem::create_directory(folder / "folder");
+  std::filesystem::create_symlink("loop", folder / "loop");
+  std::filesystem::create_symlink("pipe", folder / "link");
+  const std::pair<std::filesystem::path, const char*> cases[] = {
+      {pipe.path, "is a named pipe, not a file"},
+      {folder / "link", "is a named pipe, not a file"},
+      {folder / "folder", "is a folder, not a file"},
+      {folder / "loop", "is a loop of symbolic links"},
+      {folder / "missing", "does not exist"},
+  };
+  for (const auto& [path, what] : cases) {
+    EXPECT_EQ(WhyNotAFile(path), path.native() + " " + what);
+    EXPECT_EQ(ReadFile(path), std::nullopt) << path;
+    EXPECT_EQ(Send({Address::OfFile(path)}).error, path.native() + " " + what);
+  }
+  EXPECT_EQ(WhyNotAFile(folder.Write("file", "")), std::nullopt);
+}
+
+TEST_F(NetworkTest, ATransferIsJudgedByItsProgressAndNotByEachByte) {
+  FileServer server;
+  server.Put("/file", std::string(64 << 10, 'x'));
+  // Five bytes a second: each comes well within the stall window, but far too few of them.
+  server.Inject("/file", {.trickle = 200ms});
+  server.Inject("/file", {.trickle = 16ms, .trickleBytes = 1 << 10});
+  HttpSession session(access);
+  const HttpRequest request{.url = server.Url("/file"), .timeoutSeconds = 10};
+  const TransferControl control{.stallSeconds = 1};
+  EXPECT_EQ(session.Perform(request, control).error,
+            "it stalled: fewer than 512 bytes came in 1 s");
+  // A little under 64 KiB a second.
+  EXPECT_EQ(session.Perform(request, control).body.size(), 64 << 10);
 }
 
 TEST_F(NetworkTest, ACallThatOutlivesItsClientIsCancelled) {

@@ -1,3 +1,8 @@
+#include <sys/stat.h>
+
+#include <chrono>
+#include <csignal>
+
 #include "journeys/JourneyTest.h"
 
 namespace tolm {
@@ -29,6 +34,28 @@ TEST_F(StartingTest, ACatalogueThatIsNotJsonIsWarnedOfOnceWithWhereToLook) {
   EXPECT_THAT(log, Not(testing::HasSubstr("json.exception")));
   const auto first = log.find("cannot be read");
   EXPECT_EQ(log.find("cannot be read", first + 1), std::string::npos) << log;
+}
+
+TEST_F(StartingTest, ACatalogueThatIsAPipeIsRefusedAtOnceAndASignalStillEndsTheApp) {
+  std::filesystem::create_directories(folder / "films");
+  ASSERT_EQ(mkfifo((folder / "films/catalogue.json").c_str(), 0600), 0);
+  Start({"--catalogue", folder / "films"});
+  Do("wait state HOME\nwait text \"No connection\"");
+  EXPECT_THAT(Log(), testing::HasSubstr("films/catalogue.json is a named pipe, not a file"));
+  kill(Process().Id(), SIGTERM);
+  EXPECT_EQ(Process().ReadLine(), std::nullopt);
+}
+
+TEST_F(StartingTest, ACatalogueThatTricklesEndsInTheOfflineMenuSoon) {
+  const std::string address = catalogue.Publish(server);
+  server.Inject("/catalogue.json", {.trickle = std::chrono::seconds(2)}, 100);
+  const auto began = std::chrono::steady_clock::now();
+  Start({"--catalogue", address});
+  Do("wait state HOME 30\nwait text \"No connection\" 30");
+  RecordProperty(
+      "seconds",
+      std::to_string(
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count()));
 }
 
 TEST_F(StartingTest, ALostNetworkBringsADialogWhereverTheHeadPointsAndItsReturnTakesItAway) {

@@ -145,7 +145,7 @@ void FileServer::State::SendBody(const File& file, std::size_t from, std::size_t
     }
     if (sent == mishap.cutAfter) return false;
     if (mishap.trickle) std::this_thread::sleep_for(*mishap.trickle);
-    std::size_t count = std::min(left, mishap.trickle ? 1 : kPieceBytes);
+    std::size_t count = std::min(left, mishap.trickle ? mishap.trickleBytes : kPieceBytes);
     for (const auto& mark : {mishap.cutAfter, mishap.stallAfter}) {
       if (mark > sent) count = std::min(count, *mark - sent);
     }

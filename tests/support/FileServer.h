@@ -31,8 +31,9 @@ class FileServer {
     std::string redirect;
     std::optional<std::size_t> cutAfter;
     std::optional<std::size_t> stallAfter;  ///< Until `Release`, or until the client leaves.
-    /// Sends the body a byte at a time, each after this pause.
+    /// Sends the body `trickleBytes` at a time, each after this pause.
     std::optional<std::chrono::milliseconds> trickle;
+    std::size_t trickleBytes = 1;
     bool chunked = false;  ///< Sends no length, and leaves the last chunk out of a cut.
     bool ignoreRange = false;
     bool ignoreIfRange = false;

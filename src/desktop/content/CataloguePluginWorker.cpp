@@ -112,18 +112,21 @@ void CataloguePlugin::ReadSideloaded() {
   const std::filesystem::path file = Paths::Data() / "sideload" / "catalogue.json";
   std::vector<FilmPtr> films;
   try {
-    if (auto text = ReadFile(file))
+    if (auto text = ReadFile(file)) {
       films = sideload.Read(std::move(*text), Address::OfFile(file)).films;
+    } else if (std::error_code ignored; exists(symlink_status(file, ignored))) {
+      throw std::runtime_error(WhyNotAFile(file).value_or("it is not readable"));
+    }
   } catch (const std::exception& error) {
     sideloadWarnings.Say(fmt::format("{} cannot be read: {:.200}", file.native(), error.what()));
   }
   std::erase_if(films, [&](const FilmPtr& film) {
     const std::string video = Address::ToPathOrWeb(film->video.url);
-    if (std::error_code ignored; Address::IsWeb(video) || std::filesystem::exists(video, ignored))
-      return false;
-    sideloadWarnings.Say(
-        fmt::format("{}: film {} is left out: there is no {}", file.native(), film->id, video));
-    return true;
+    const auto why = Address::IsWeb(video) ? std::nullopt : WhyNotAFile(video);
+    if (why)
+      sideloadWarnings.Say(
+          fmt::format("{}: film {} is left out: {}", file.native(), film->id, *why));
+    return why.has_value();
   });
   sideloadWarnings.EndPass();
   library->SetSideloaded(std::move(films));

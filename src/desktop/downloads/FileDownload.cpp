@@ -48,7 +48,8 @@ bool FileDownload::Run() {
       continue;
     }
     if (watcher.stop()) return false;
-    if (part.Size() > furthest) failures = 0;
+    // Only getting a good deal further earns more attempts, or a trickle would have no end.
+    if (part.Size() >= furthest + kStallBytes) failures = 0;
     furthest = std::max(furthest, part.Size());
     if (++failures >= patience.attempts) throw DownloadError("CONNECTION_FAILED", trouble);
     if (!trouble.empty() && !Pause(std::ldexp(patience.firstPauseSeconds, failures - 1)))
@@ -100,6 +101,10 @@ std::string FileDownload::Request() {
   }
   if (IsRefusal(response.status)) {
     throw DownloadError(fmt::format("HTTP_{}", response.status), response.error);
+  }
+  // A file on this machine reads no better the next time.
+  if (response.Failed() && !Address::IsWeb(file.url)) {
+    throw DownloadError("FILE_UNREADABLE", response.error);
   }
   if (response.Failed()) return response.error;
   // An empty file comes in an answer without a body, which the sink never saw.

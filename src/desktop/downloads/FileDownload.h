@@ -16,7 +16,7 @@ namespace tolm {
 /// How long a download puts up with a server.
 struct Patience {
   float stallSeconds = 20;
-  int attempts = 5;             ///< In a row, without getting any further.
+  int attempts = 5;             ///< In a row, none of them getting `kStallBytes` further.
   float firstPauseSeconds = 1;  ///< Each pause is twice as long as the one before.
 };
 

@@ -8,6 +8,7 @@
 #include "desktop/net/Address.h"
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Strings.h"
+#include "platform/engine/io/Files.h"
 
 namespace tolm {
 namespace {
@@ -87,22 +88,36 @@ class Transfer {
       headers = curl_slist_append(headers, line.c_str());
     }
     set(CURLOPT_HTTPHEADER, headers);
+    // The library would open a named pipe and wait for a writer that never comes.
+    if (!isWeb) {
+      if (auto why = WhyNotAFile(Address::ToPathOrWeb(request.url))) response.error = *why;
+    }
   }
 
   bool MustEnd() {
     if (response.Failed()) return true;
-    const std::chrono::duration<float> silence = Clock::now() - lastHeard;
-    if (silence.count() > control.stallSeconds) {
-      response.error = fmt::format("nothing came for {} s", control.stallSeconds);
+    const std::chrono::duration<float> waited = Clock::now() - progressSince;
+    if (waited.count() > control.stallSeconds) {
+      response.error = fmt::format("it stalled: fewer than {} bytes came in {} s", kStallBytes,
+                                   control.stallSeconds);
     } else if (access.unplugged && isWeb) {
       response.error = "there is no network";
     } else if (const auto asked = Clock::now(); control.stop && control.stop()) {
       response.error = "cancelled";
     } else {
-      // Time that the caller took is no silence of the server's.
-      lastHeard += Clock::now() - asked;
+      ExcuseSince(asked);
     }
     return response.Failed();
+  }
+
+  /// Time that the caller took is no slowness of the server's.
+  void ExcuseSince(Clock::time_point began) { progressSince += Clock::now() - began; }
+
+  void Count(std::size_t bytes) {
+    bytesSinceProgress += static_cast<std::int64_t>(bytes);
+    if (bytesSinceProgress < kStallBytes) return;
+    bytesSinceProgress = 0;
+    progressSince = Clock::now();
   }
 
   void Conclude() {
@@ -125,14 +140,16 @@ class Transfer {
   }
 
   static std::size_t OnHeader(char* bytes, std::size_t, std::size_t count, Transfer* self) {
-    self->lastHeard = Clock::now();
+    self->Count(count);
     self->response.AddHeaderLine({bytes, count});
     return count;
   }
 
   static std::size_t OnBody(char* bytes, std::size_t, std::size_t count, Transfer* self) {
+    const auto began = Clock::now();
     const bool taken = self->Take({bytes, count});
-    self->lastHeard = Clock::now();
+    self->ExcuseSince(began);
+    self->Count(count);
     return taken ? count : 0;
   }
 
@@ -163,7 +180,8 @@ class Transfer {
   CURL* const easy = curl_easy_init();
   curl_slist* headers = nullptr;
   char errorText[CURL_ERROR_SIZE] = "";
-  Clock::time_point lastHeard = Clock::now();
+  Clock::time_point progressSince = Clock::now();
+  std::int64_t bytesSinceProgress = 0;
   HttpResponse response;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,11 @@
 
 namespace tolm {
 
+/// A transfer stalls when it gets fewer than this many bytes in its `stallSeconds`. The stall clock
+/// starts again only once this much more has come, so a server that trickles a byte every second
+/// stalls as surely as one that sends nothing, while a slow but steady one goes on.
+inline constexpr std::int64_t kStallBytes = 512;
+
 /// How a transfer is watched while it runs. None of the functions may throw.
 struct TransferControl {
   /// Asked many times a second; true ends the transfer.
@@ -17,11 +23,13 @@ struct TransferControl {
   /// Takes the body of a successful answer piece by piece, in place of `HttpResponse::body` and
   /// with no limit on its size. It is shown the status and the headers; false ends the transfer.
   std::function<bool(const HttpResponse&, std::string_view)> sink;
+  /// See `kStallBytes`. Time spent in `stop` and `sink` does not count.
   float stallSeconds = 20;
 };
 
 /// Blocking requests for one thread at a time, over connections that it keeps open. Peers are
-/// verified, and a redirect can only lead to http or https.
+/// verified, and a redirect can only lead to http or https. A file address that names anything
+/// but a regular file is refused before it is opened.
 class HttpSession {
  public:
   explicit HttpSession(NetworkAccessPtr access);

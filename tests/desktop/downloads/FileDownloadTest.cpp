@@ -1,4 +1,5 @@
 #include "desktop/downloads/FileDownload.h"
+#include "desktop/net/Address.h"
 #include "platform/engine/io/Files.h"
 #include "support/EngineTest.h"
 #include "support/FileServer.h"
@@ -12,11 +13,11 @@ constexpr const char* kEmptySha256 =
 class FileDownloadTest : public EngineTest {
  protected:
   /// Answers the error's reason, or "whole".
-  std::string Download(MediaFile file) {
-    file.url = server.Url("/file");
+  std::string Download(MediaFile file,
+                       Patience patience = {.attempts = 3, .firstPauseSeconds = 0.01f}) {
+    if (file.url.empty()) file.url = server.Url("/file");
     try {
-      FileDownload download(session, file, target, {.attempts = 3, .firstPauseSeconds = 0.01f},
-                            {[] { return false; }, [](float) {}});
+      FileDownload download(session, file, target, patience, {[] { return false; }, [](float) {}});
       EXPECT_TRUE(download.Run());
       return "whole";
     } catch (const DownloadError& error) {
@@ -52,6 +53,28 @@ TEST_F(FileDownloadTest, AnEmptyFileIsWholeWithOrWithoutALengthButACutAnswerIsNo
     server.Heal();
     std::filesystem::remove(target);
   }
+}
+
+TEST_F(FileDownloadTest, AFileOnThisMachineThatCannotBeReadIsNotTriedAgain) {
+  std::filesystem::create_directory(folder / "folder");
+  EXPECT_EQ(Download({.url = Address::OfFile(folder / "folder")}), "FILE_UNREADABLE");
+}
+
+TEST_F(FileDownloadTest, ASlowButSteadyDownloadFinishesAndATrickleDoesNot) {
+  using namespace std::chrono_literals;
+  const std::string content(256 << 10, 'x');
+  server.Put("/file", content);
+  // A little under 64 KiB a second, with the patience that the app has.
+  server.Inject("/file", {.trickle = 16ms, .trickleBytes = 1 << 10});
+  EXPECT_EQ(Download({}, {}), "whole");
+  EXPECT_EQ(ReadFile(target), content);
+  std::filesystem::remove(target);
+
+  // Every attempt gets a little further, but never far enough to earn another.
+  server.Put("/file", std::string(64, 'x'));
+  server.Inject("/file", {.trickle = 200ms}, 100);
+  EXPECT_EQ(Download({}, {.stallSeconds = 1, .attempts = 3, .firstPauseSeconds = 0.01f}),
+            "CONNECTION_FAILED");
 }
 
 }  // namespace

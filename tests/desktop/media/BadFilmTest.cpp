@@ -29,9 +29,9 @@ TEST_F(BadFilmTest, EachEndsInAnErrorAndNeverInComplete) {
   mkfifo((folder / "pipe.mp4").c_str(), 0600);
 
   const std::pair<std::string, const char*> cases[] = {
-      {folder / "missing.mp4", "missing"},
-      {folder / "pipe.mp4", "cannot be read"},
-      {"concat:" + good, "missing"},
+      {folder / "missing.mp4", "does not exist"},
+      {folder / "pipe.mp4", "pipe.mp4 is a named pipe, not a file"},
+      {"concat:" + good, "does not exist"},
       {folder.Write("empty.mp4", ""), "not a whole"},
       {folder.Write("garbage.mp4", mp4.substr(mp4.size() / 2)), "not a whole"},
       {folder.Write("blanked.mp4", blanked), "damaged"},
@@ -151,7 +151,14 @@ TEST_F(ImpatientStreamTest, AServerThatStallsOrDiesIsGivenUp) {
   Play(dying.Url("/film.mp4"));
   ASSERT_TRUE(Reaches("true,2"));
   dying.Stop();
-  EXPECT_THAT(Failure(), HasSubstr("nothing came"));
+  EXPECT_THAT(Failure(), HasSubstr("for 2 s; check the connection"));
+
+  // Each byte comes in good time, but nothing worth having.
+  FileServer trickling;
+  trickling.Put("/film.mp4", film);
+  trickling.Inject("/film.mp4", {.trickle = std::chrono::milliseconds(100)}, 1000);
+  Play(trickling.Url("/film.mp4"));
+  EXPECT_THAT(Failure(), HasSubstr("too little came for 2 s"));
 }
 
 }  // namespace

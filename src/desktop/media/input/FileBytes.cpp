@@ -4,16 +4,17 @@
 
 #include <stdexcept>
 
+#include "platform/engine/io/Files.h"
+
 namespace tolm {
 
 FileBytes::FileBytes(const std::filesystem::path& path) {
-  // Only a regular file has a size. Opening a pipe could block for ever.
+  // Opening a pipe could block for ever.
+  if (const auto why = WhyNotAFile(path)) throw std::runtime_error(*why);
   std::error_code error;
   size = static_cast<std::int64_t>(std::filesystem::file_size(path, error));
   if (!error) file.open(path, std::ios::binary);
-  if (!file.is_open()) {
-    throw std::runtime_error(fmt::format("{} is missing or cannot be read", path.native()));
-  }
+  if (!file.is_open()) throw std::runtime_error(fmt::format("{} cannot be read", path.native()));
 }
 
 int FileBytes::Read(std::int64_t offset, std::span<std::uint8_t> into, const std::stop_token&) {

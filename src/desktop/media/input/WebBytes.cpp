@@ -92,6 +92,7 @@ bool WebBytes::Request(const std::stop_token& stop) {
     *offset += std::ssize(piece);
     return true;
   };
+  const auto began = Clock::now();
   const HttpResponse response = session.Perform(request, control);
 
   lock.lock();
@@ -100,8 +101,21 @@ bool WebBytes::Request(const std::stop_token& stop) {
     size = WindowEnd();
   } else if (response.Failed() && (!lastHeard || IsRefusal(response.status))) {
     failure = response.error;
+  } else if (response.Failed()) {
+    GiveUpOnFruitless(began, WindowEnd() - from >= kStallBytes);
   }
   return !response.Failed() && WindowEnd() > from;
+}
+
+void WebBytes::GiveUpOnFruitless(Clock::time_point requested, bool wentFurther) {
+  if (wentFurther) {
+    fruitlessSince.reset();
+    return;
+  }
+  if (!fruitlessSince) fruitlessSince = requested;
+  if (Clock::now() - *fruitlessSince > patience) {
+    failure = fmt::format("too little came for {} s; check the connection", patience.count());
+  }
 }
 
 std::optional<std::int64_t> WebBytes::Accept(const HttpResponse& response) {

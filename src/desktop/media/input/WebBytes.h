@@ -28,6 +28,9 @@ class WebBytes : public ByteSource {
   bool Request(const std::stop_token& stop);
   /// Answers where in the file the body of `response` starts; empty when it cannot be used.
   std::optional<std::int64_t> Accept(const HttpResponse& response);
+  /// Notes a failed request that began at `requested`, and fails for good once those that brought
+  /// too little have gone on for longer than `patience`.
+  void GiveUpOnFruitless(Clock::time_point requested, bool wentFurther);
   void Append(std::int64_t offset, std::string_view piece);
 
   std::int64_t WindowEnd() const { return windowStart + std::ssize(window); }
@@ -45,6 +48,9 @@ class WebBytes : public ByteSource {
   bool windowJumped = false;  ///< The request under way is for somewhere else.
   std::optional<std::int64_t> size;
   std::optional<Clock::time_point> lastHeard;
+  /// Since when requests have failed with too little to show for it: a trickle is no better than
+  /// silence.
+  std::optional<Clock::time_point> fruitlessSince;
   std::string failure;  ///< Why trying again is of no use.
 
   std::jthread fetcher;

@@ -1,11 +1,13 @@
 #include "platform/engine/io/Files.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
+#include <cstring>
 #include <system_error>
 
 namespace tolm {
@@ -29,19 +31,45 @@ void SyncFolder(const std::filesystem::path& folder) {
   close(descriptor);
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-  std::error_code error;
-  const auto size = std::filesystem::file_size(path, error);
-  if (error) return std::nullopt;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
+std::optional<std::string> WhyNotAFile(const std::filesystem::path& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) {
+    const int error = errno;
+    if (error == ENOENT) return fmt::format("{} does not exist", path.native());
+    if (error == ELOOP) return fmt::format("{} is a loop of symbolic links", path.native());
+    return fmt::format("{} cannot be reached: {}", path.native(), std::strerror(error));
+  }
+  const char* kind = S_ISREG(status.st_mode)                              ? nullptr
+                     : S_ISDIR(status.st_mode)                            ? "a folder"
+                     : S_ISFIFO(status.st_mode)                           ? "a named pipe"
+                     : S_ISSOCK(status.st_mode)                           ? "a socket"
+                     : S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) ? "a device"
+                                                                          : "no ordinary file";
+  if (!kind) return std::nullopt;
+  return fmt::format("{} is {}, not a file", path.native(), kind);
+}
 
-  // The size is only a hint: the file may have been replaced since it was measured.
-  std::string content;
-  content.reserve(size);
-  char block[16384];
-  while (file.read(block, sizeof block) || file.gcount() > 0) content.append(block, file.gcount());
-  if (file.bad()) return std::nullopt;
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+  if (WhyNotAFile(path)) return std::nullopt;
+  // Without blocking, and looked at again once open, in case a pipe took the file's place.
+  const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return std::nullopt;
+  struct stat status {};
+  std::optional<std::string> content;
+  if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+    // The size is only a hint: the file may grow or shrink while it is read.
+    content.emplace().reserve(status.st_size);
+    char block[16384];
+    for (ssize_t count; (count = read(descriptor, block, sizeof block)) != 0;) {
+      if (count > 0) {
+        content->append(block, count);
+      } else if (errno != EINTR) {
+        content.reset();
+        break;
+      }
+    }
+  }
+  close(descriptor);
   return content;
 }
 

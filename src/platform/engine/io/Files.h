@@ -7,8 +7,13 @@
 
 namespace tolm {
 
-/// The whole of a regular file; empty when it cannot be read.
+/// The whole of a regular file; empty when it cannot be read. A named pipe or a device is never
+/// opened, so it cannot hold the caller.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+/// Why `path` cannot be read as a file, such as "/films/a.mp4 is a named pipe, not a file";
+/// nothing when it is a regular file, after any links. Looks without opening it.
+std::optional<std::string> WhyNotAFile(const std::filesystem::path& path);
 
 /// Writes beside the file, syncs and renames, so that a crash leaves the old content or the new,
 /// never a mixture. Makes missing folders. Throws `std::system_error`.
