@@ -41,7 +41,7 @@ Routine ToastError::ToastStart(std::string message, float duration) {
   isVisible = true;
   ToastUI->SetActive(true);
   CrashReports::LeaveBreadcrumb("Show Toast: " + message);
-  if (const Camera* camera = Camera::Viewer()) {
+  if (const Camera* camera = Camera::Main()) {
     Transform& panel = ToastUI->transform;
     Global::CenterObjectWhereUserIsFacingWithCamAtDistance(*camera, ErrorSystem::kDistance, panel);
     panel.SetPosition({panel.Position().x, startingPosition.y, panel.Position().z});

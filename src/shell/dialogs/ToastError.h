@@ -27,7 +27,8 @@ class ToastError : public Component {
 
   Vector3 startingPosition;
   std::queue<std::string> queue;
-  bool isVisible = false;
+  /// A toast is on screen or in the gap after it.
+  static inline bool isVisible = false;
 };
 
 }  // namespace tolm

@@ -10,7 +10,6 @@ namespace tolm {
 class CameraFadeController : public Component {
  public:
   static constexpr int kRenderQueue = 5000;
-  static inline const Color fadeColor{0.01f, 0.01f, 0.01f, 1};
 
   using FadeCompleteEventHandler = Event<>;
   using FadeStepEventHandler = Event<float>;
@@ -21,6 +20,14 @@ class CameraFadeController : public Component {
 
   /// True unless the screen is clear, also when it is dark and no fade runs.
   bool isFading = false;
+
+ private:
+  float alpha = 1;
+  float duration = 2;
+
+ public:
+  /// Its alpha is not used: the opacity takes its place.
+  static inline const Color fadeColor{0.01f, 0.01f, 0.01f, 1};
 
   /// The main camera's, or null.
   static CameraFadeController* OfMainCamera();
@@ -38,8 +45,6 @@ class CameraFadeController : public Component {
   void Step(float opacity);
   void Apply(float opacity);
 
-  float alpha = 1;
-  float duration = 2;
   Ref<MeshRenderer> renderer;
 };
 

@@ -3,7 +3,6 @@
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/io/Paths.h"
-#include "platform/engine/io/PreferenceStore.h"
 #include "platform/engine/scene/Singleton.h"
 #include "shell/flow/StateController.h"
 #include "shell/qa/Environments.h"
@@ -16,10 +15,6 @@ constexpr int kTapsToSwitchOn = 10;
 
 const Color kStagingColor{0.59f, 0.06f, 0.06f, 0.63f};
 const Color kSideloadColor{0, 0.74f, 0.74f, 0.63f};
-
-PreferenceStore GetSharedPrefs() {
-  return PreferenceStore(Paths::Data() / (std::string(AndroidStagingManager::KEY_PREFS) + ".json"));
-}
 
 }  // namespace
 
@@ -75,6 +70,10 @@ std::string AndroidStagingManager::GetStagingUrl() {
 }
 
 bool AndroidStagingManager::loadDebug() { return Application::Info().isDebugBuild; }
+
+PreferenceStore AndroidStagingManager::GetSharedPrefs() {
+  return PreferenceStore(Paths::Data() / (std::string(KEY_PREFS) + ".json"));
+}
 
 bool AndroidStagingManager::GetPrefsBoolean(const std::string& key, bool defVal) {
   return GetSharedPrefs().GetBool(key, defVal);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/io/PreferenceStore.h"
 #include "platform/ui/canvas/Image.h"
 #include "platform/ui/text/Text.h"
 
@@ -40,6 +41,8 @@ class AndroidStagingManager : public Component {
 
   static bool GetPrefsBoolean(const std::string& key, bool defVal);
   static void PutPrefsBoolean(const std::string& key, bool val);
+  /// The file that keeps the switch, beside the app's other data.
+  static PreferenceStore GetSharedPrefs();
 
  private:
   void OnCreate() override;

@@ -30,12 +30,12 @@ void EnvironmentManager::OnFirstFrame() {
 void EnvironmentManager::LoadConfig() {
   const ContentManager& stored = Service<ContentManager>::Get();
   ShowUnlistedContent = stored.getUnlistedAllowedPref(true);
-  CountryCode = stored.getCountryQAPref("");
-  PartnerId = stored.getPartnerIdPref("");
-  Watermark = stored.getWatermarkIdPref("");
-  FPS_ENABLE = Preferences().GetInt(FPSCounter::Key) == 1;
+  SetCountryCode(stored.getCountryQAPref(""));
+  SetPartnerId(stored.getPartnerIdPref(""));
+  SetWatermark(stored.getWatermarkIdPref(""));
+  SetFPS_ENABLE(Preferences().GetInt(FPSCounter::Key) == 1);
   if (const auto environment = stored.getCMSEnvironmentPref()) {
-    ActiveEnvironment = kNames.at(*environment);
+    SetActiveEnvironment(kNames.at(*environment));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/engine/scene/SceneObject.h"
 
@@ -14,12 +15,19 @@ class EnvironmentManager : public Component {
   static inline Ref<EnvironmentManager> Instance;
 
   /// "DEV", "STAGING" or "PROD"; empty until one has been stored.
-  std::optional<std::string> ActiveEnvironment;
+  const std::optional<std::string>& ActiveEnvironment() const { return _ActiveEnvironment; }
+  void SetActiveEnvironment(std::optional<std::string> value) {
+    _ActiveEnvironment = std::move(value);
+  }
   bool ShowUnlistedContent = false;
-  std::string CountryCode;
-  std::string PartnerId;
-  std::string Watermark;
-  bool FPS_ENABLE = false;
+  const std::string& CountryCode() const { return _CountryCode; }
+  void SetCountryCode(std::string value) { _CountryCode = std::move(value); }
+  const std::string& PartnerId() const { return _PartnerId; }
+  void SetPartnerId(std::string value) { _PartnerId = std::move(value); }
+  const std::string& Watermark() const { return _Watermark; }
+  void SetWatermark(std::string value) { _Watermark = std::move(value); }
+  bool FPS_ENABLE() const { return _FPS_ENABLE; }
+  void SetFPS_ENABLE(bool value) { _FPS_ENABLE = value; }
 
   void LoadConfig();
   /// Stores the settings and restarts the app. An unknown environment leaves the stored one alone.
@@ -28,6 +36,12 @@ class EnvironmentManager : public Component {
 
  private:
   void OnFirstFrame() override;
+
+  std::optional<std::string> _ActiveEnvironment;
+  std::string _CountryCode;
+  std::string _PartnerId;
+  std::string _Watermark;
+  bool _FPS_ENABLE = false;
 };
 
 }  // namespace tolm

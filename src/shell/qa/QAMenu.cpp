@@ -44,18 +44,18 @@ void QAMenu::Close() {
 void QAMenu::InitMenuItems() {
   const EnvironmentManager& settings = *EnvironmentManager::Instance;
   for (const Ref<Toggle>& toggle : EnvTogglesArr) {
-    toggle->SetIsOn(toggle->Owner().name == settings.ActiveEnvironment);
+    toggle->SetIsOn(toggle->Owner().name == settings.ActiveEnvironment());
     toggle->onValueChanged.Subscribe(this, [this, toggle] { EnvToggleListener(*toggle); });
   }
   AllowUnlistedToggle->SetIsOn(settings.ShowUnlistedContent);
-  FPSToggle->SetIsOn(settings.FPS_ENABLE);
+  FPSToggle->SetIsOn(settings.FPS_ENABLE());
   AllowUnlistedToggle->onValueChanged.Subscribe(
       this, [this] { UnlistedContentToggleListener(*AllowUnlistedToggle); });
   UnlistedContentToggleListener(*AllowUnlistedToggle);
 
-  Field(PartnerIdInput).SetText(settings.PartnerId);
-  Field(WatermarkInput).SetText(settings.Watermark);
-  Field(CountryCodeInput).SetText(settings.CountryCode);
+  Field(PartnerIdInput).SetText(settings.PartnerId());
+  Field(WatermarkInput).SetText(settings.Watermark());
+  Field(CountryCodeInput).SetText(settings.CountryCode());
   CountryCodeInput->Require<Button>().interactable = true;
 
   ApplyButton->onClick.Subscribe(this, &QAMenu::Apply);

@@ -20,6 +20,7 @@ void AddOnce(ButtonSelectionMutex::Elements& list, const Element& element) {
 }  // namespace
 
 void ButtonSelectionMutex::OnCreate() {
+  listOfActiveTiles.clear();
   if (const Canvas* canvas = Owner().Root().GetInChildren<Canvas>()) {
     gRaycaster = canvas->Owner().Get<PointerRaycaster>();
   }

@@ -69,7 +69,7 @@ void RaycastableSelectableElement::HandleCellDeselected() {
 void RaycastableSelectableElement::SetButtonInput(bool on) {
   buttonInputDisabled = !on;
   if (!button) return;
-  button->navigation = on ? Navigation::Automatic : Navigation::None;
+  button->navigation = on ? autoNav : noNav;
   button->interactable = on;
 }
 

@@ -29,6 +29,9 @@ class RaycastableSelectableElement : public Component {
   bool buttonInputDisabled = false;
   Ref<ButtonSelectionMutex> buttonMutex;
   Ref<Button> button;
+  /// What the button's navigation becomes when its input is switched off, and on.
+  Navigation noNav = Navigation::None;
+  Navigation autoNav = Navigation::Automatic;
 
   /// Finds the owner and registers with it, the first time.
   void InitButtonMutex();

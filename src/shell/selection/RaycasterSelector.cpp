@@ -2,14 +2,18 @@
 
 #include "platform/engine/core/Log.h"
 #include "platform/engine/scene/Scenes.h"
-#include "platform/ui/canvas/Canvas.h"
 #include "shell/dialogs/ErrorSystem.h"
 #include "shell/headset/CameraRigDefault.h"
 
 namespace tolm {
 
+Canvas& RaycasterSelector::TheCanvas() {
+  if (!m_Canvas) m_Canvas = Owner().Require<Canvas>();
+  return *m_Canvas;
+}
+
 void RaycasterSelector::OnCreate() {
-  auto& canvas = Owner().Require<Canvas>();
+  Canvas& canvas = TheCanvas();
   if (canvas.eventCamera) return;
   Log::Info(
       "Canvas does not have an event camera attached. Attaching CameraRigDefault.CenterCamera as "

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/pointer/Raycast.h"
 #include "shell/dialogs/ErrorType.h"
 
@@ -23,6 +24,9 @@ class RaycasterSelector : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void FollowDialog(bool on) const;
+  Canvas& TheCanvas();
+
+  Ref<Canvas> m_Canvas;
 };
 
 }  // namespace tolm

@@ -64,14 +64,14 @@ VersionInfo VersionInfo::Parse(std::string_view text) {
   const auto data = fields.Object("data");
   if (!data) throw std::runtime_error("the answer has no \"data\"");
   data->Read("application_name", info.data.applicationName);
-  data->Read("header", info.data.header);
   data->Read("body", info.data.body);
-  data->Read("release_date", info.data.releaseDate);
-  data->Read("version_code", info.data.versionCode);
-  data->Read("req_header", info.data.requiredHeader);
+  data->Read("header", info.data.header);
   data->Read("req_body", info.data.requiredBody);
+  data->Read("req_header", info.data.requiredHeader);
   data->Read("req_release_date", info.data.requiredReleaseDate);
+  data->Read("release_date", info.data.releaseDate);
   data->Read("req_version_code", info.data.requiredVersionCode);
+  data->Read("version_code", info.data.versionCode);
   return info;
 }
 

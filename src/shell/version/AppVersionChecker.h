@@ -14,10 +14,11 @@ class AppVersionChecker {
   struct VersionInfo {
     struct Data {
       std::string applicationName;
-      std::string header, body, releaseDate;
-      int versionCode = 0;  ///< Of the newest build.
-      std::string requiredHeader, requiredBody, requiredReleaseDate;
+      std::string body, header;
+      std::string requiredBody, requiredHeader, requiredReleaseDate;
+      std::string releaseDate;
       int requiredVersionCode = 0;  ///< Of the oldest build that may go on running.
+      int versionCode = 0;          ///< Of the newest build.
     };
 
     std::string message;
