@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -10,8 +9,9 @@ namespace tolm {
 inline constexpr const char* kCatalogueForms =
     "an address, a catalogue.json or a folder that holds one";
 
-/// The catalogue.json that a path, a file address or a folder stands for, when it does not exist;
-/// nothing for a web address, an empty text or a catalogue that is there.
-std::optional<std::filesystem::path> MissingLocalCatalogue(const std::string& where);
+/// Why a path, a file address or a folder does not stand for a catalogue.json that can be read,
+/// such as "/films/catalogue.json does not exist" or "… is a named pipe, not a file"; nothing for
+/// a web address, an empty text or a catalogue that is there.
+std::optional<std::string> WhyNoLocalCatalogue(const std::string& where);
 
 }  // namespace tolm

@@ -49,9 +49,8 @@ glm::ivec2 ParseSize(const std::string& text) {
 }
 
 void CheckCatalogue(const std::string& where) {
-  if (const auto missing = MissingLocalCatalogue(where)) {
-    throw UsageError(
-        fmt::format("{} does not exist; give --catalogue {}", missing->native(), kCatalogueForms));
+  if (const auto why = WhyNoLocalCatalogue(where)) {
+    throw UsageError(fmt::format("{}; give --catalogue {}", *why, kCatalogueForms));
   }
 }
 

@@ -27,9 +27,9 @@ void ReadEnvironments(SettingsSection& section, const std::filesystem::path& fol
       environment.Read("catalogue", catalogue);
       if (!catalogue.empty() && catalogue.find("://") == std::string::npos)
         catalogue = folder / catalogue;
-      if (const auto missing = MissingLocalCatalogue(catalogue)) {
-        environment.Fail("catalogue", fmt::format("names {}, which does not exist; give it {}",
-                                                  missing->native(), kCatalogueForms));
+      if (const auto why = WhyNoLocalCatalogue(catalogue)) {
+        environment.Fail("catalogue", fmt::format("cannot be read, since {}; give it {}", *why,
+                                                  kCatalogueForms));
       }
       environment.Read("domain", settings.deployment.environments[entry.first].domain);
       environment.Read("auth_host", settings.deployment.environments[entry.first].authHost);

@@ -63,8 +63,8 @@ TEST(SettingsFile, AMistakeIsNamedWithItsLineAndWithoutItsValue) {
       {"{\n\"country\": \"France\"}", "line 2: \"country\" must be two letters, such as \"FR\""},
       {"{\"country\": \"F1\"}", "line 1: \"country\" must be two letters, such as \"FR\""},
       {"{\"environments\": {\"STAGING\": {\n\"catalogue\": \"/nothing\"}}}",
-       "line 2: \"catalogue\" names /nothing, which does not exist; give it an address, a "
-       "catalogue.json or a folder that holds one"},
+       "line 2: \"catalogue\" cannot be read, since /nothing does not exist; give it an "
+       "address, a catalogue.json or a folder that holds one"},
   };
   for (const auto& entry : cases) {
     EXPECT_THAT([&] { Settings::Parse(entry.first, "settings.json"); },
@@ -78,6 +78,8 @@ TEST(Program, WhatCannotStartSaysWhyInOneLineWithItsExitCode) {
   other.Do("");
   const TempFolder folder;
   const std::string data = folder / "data";
+  std::filesystem::create_directory(folder / "pipe");
+  ASSERT_EQ(mkfifo((folder / "pipe/catalogue.json").c_str(), 0600), 0);
   const struct {
     std::vector<std::string> options;
     int exitCode;
@@ -86,11 +88,12 @@ TEST(Program, WhatCannotStartSaysWhyInOneLineWithItsExitCode) {
       {{"--colour"}, 2, "see --help"},
       {{"--size", "12"}, 2, "like 1280x720"},
       {{"--catalogue", folder / "nothing"}, 2, "give --catalogue an address"},
+      {{"--catalogue", folder / "pipe"}, 2, "is a named pipe, not a file; give --catalogue"},
       {{"--settings", folder.Write("s.json", "{")}, 2, "s.json, line 1"},
       {{"--settings",
         folder.Write("c.json", R"({"environments": {"RELEASE": {"catalogue": "nothing"}}})")},
        2,
-       "which does not exist; give it an address"},
+       "nothing does not exist; give it an address"},
       {{"--data-dir", other.DataFolder()}, 2, "another Tolm is using"},
       {{"--data-dir", data}, 1, "there is no display"},
   };

@@ -37,6 +37,7 @@ TEST_F(DownloadFailureTest, EachReasonIsToldInAPlainSentence) {
       {"HTTP_403", refused},
       {"WRONG_SIZE", wrongFile},
       {"WRONG_CHECKSUM", wrongFile},
+      {"FILE_UNREADABLE", wrongFile},
       {"STORAGE_ERROR",
        "The films folder cannot be written. Make sure that the app may write to its data folder, "
        "then try again."},

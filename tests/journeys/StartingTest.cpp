@@ -36,12 +36,15 @@ TEST_F(StartingTest, ACatalogueThatIsNotJsonIsWarnedOfOnceWithWhereToLook) {
   EXPECT_EQ(log.find("cannot be read", first + 1), std::string::npos) << log;
 }
 
-TEST_F(StartingTest, ACatalogueThatIsAPipeIsRefusedAtOnceAndASignalStillEndsTheApp) {
-  std::filesystem::create_directories(folder / "films");
-  ASSERT_EQ(mkfifo((folder / "films/catalogue.json").c_str(), 0600), 0);
-  Start({"--catalogue", folder / "films"});
-  Do("wait state HOME\nwait text \"No connection\"");
-  EXPECT_THAT(Log(), testing::HasSubstr("films/catalogue.json is a named pipe, not a file"));
+TEST_F(StartingTest, AFilmThatIsAPipeIsRefusedAtOnceAndASignalStillEndsTheApp) {
+  catalogue.Add(1);
+  const std::filesystem::path films = catalogue.Write(folder / "films");
+  const std::filesystem::path film = films / catalogue.films[0].VideoPath().substr(1);
+  std::filesystem::remove(film);
+  ASSERT_EQ(mkfifo(film.c_str(), 0600), 0);
+  Start({"--catalogue", films});
+  Do("wait state HOME\nclick tile 1\nclick text Download\nwait text \"Download Failed\"");
+  EXPECT_THAT(Log(), testing::HasSubstr("film.mp4 is a named pipe, not a file"));
   kill(Process().Id(), SIGTERM);
   EXPECT_EQ(Process().ReadLine(), std::nullopt);
 }

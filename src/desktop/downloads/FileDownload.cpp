@@ -102,6 +102,7 @@ std::string FileDownload::Request() {
   if (IsRefusal(response.status)) {
     throw DownloadError(fmt::format("HTTP_{}", response.status), response.error);
   }
+  if (response.addressRefused) throw DownloadError("ADDRESS_NOT_ALLOWED", response.error);
   // A file on this machine reads no better the next time.
   if (response.Failed() && !Address::IsWeb(file.url)) {
     throw DownloadError("FILE_UNREADABLE", response.error);

@@ -127,6 +127,8 @@ class Transfer {
     ReadStatus();
     if (result != CURLE_OK) {
       response.error = errorText[0] ? errorText : curl_easy_strerror(result);
+      response.addressRefused =
+          result == CURLE_UNSUPPORTED_PROTOCOL || result == CURLE_TOO_MANY_REDIRECTS;
       if (!isWeb) response.status = 0;
     } else if (response.status >= 400) {
       response.error = fmt::format("the server answered {}", response.status);

@@ -55,9 +55,13 @@ TEST_F(FileDownloadTest, AnEmptyFileIsWholeWithOrWithoutALengthButACutAnswerIsNo
   }
 }
 
-TEST_F(FileDownloadTest, AFileOnThisMachineThatCannotBeReadIsNotTriedAgain) {
+TEST_F(FileDownloadTest, WhatCanNeverBeFetchedIsNotTriedAgain) {
   std::filesystem::create_directory(folder / "folder");
   EXPECT_EQ(Download({.url = Address::OfFile(folder / "folder")}), "FILE_UNREADABLE");
+  // A server on the web may not lead to a file on this machine.
+  server.Inject("/file", {.redirect = Address::OfFile(folder.Write("secret", "x"))}, 100);
+  EXPECT_EQ(Download({}), "ADDRESS_NOT_ALLOWED");
+  EXPECT_EQ(server.Requests("/file").size(), 1u);
 }
 
 TEST_F(FileDownloadTest, ASlowButSteadyDownloadFinishesAndATrickleDoesNot) {

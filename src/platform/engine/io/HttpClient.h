@@ -27,6 +27,9 @@ struct HttpResponse {
   int status = 0;                              ///< 0 without an answer; 200 for a file that exists.
   std::map<std::string, std::string> headers;  ///< Names in lower case.
   std::string body;
+  /// The address, or one that it led to, is of a kind that is never followed, so that asking
+  /// again is of no use.
+  bool addressRefused = false;
 
   bool Failed() const { return !error.empty(); }
   /// `name` in any case.
