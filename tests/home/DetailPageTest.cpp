@@ -1,3 +1,4 @@
+#include "catalogue/downloads/DownloaderGlobals.h"
 #include "home/HomeTest.h"
 #include "player/VideoPlayerController.h"
 
@@ -65,6 +66,15 @@ TEST_F(DetailPageTest, AStreamBeingPreparedCanBeCancelledAndThenLaunchesNothing)
   downloads.Complete(1);
   RunSeconds(1.5);
   EXPECT_EQ(CurrentState(), State::CONTENT_DETAIL);
+}
+
+TEST_F(DetailPageTest, AStreamReadyEventForAnyFilmIsKeptForTheNextStream) {
+  downloads.lackingSound = {1, 2};
+  DownloaderGlobals::Del_OnStreamReady.Raise(2);
+  EXPECT_THAT(PageOf(1), Contains("Stream"));
+  ClickText("Stream");
+  ASSERT_TRUE(RunUntilState(State::VIDEO_PLAYBACK));
+  EXPECT_EQ(VideoPlayerController::contentId, 1);
 }
 
 TEST_F(DetailPageTest, AWaitForSoundLaunchesWhenItArrivesAndCancelsTheDownloadWhenCalledOff) {

@@ -154,8 +154,10 @@ void Page::ClosePanel() {
 void Page::OnFrame() {
   CanvasBasedPanel::OnFrame();
   if (!data) return;
-  if (std::exchange(bDownloadCompletedStreaming, false) && isStreamClicked)
+  if (bDownloadCompletedStreaming && isStreamClicked) {
     ClickedPlayDownloadedButton();
+    bDownloadCompletedStreaming = false;
+  }
   if (needsRefresh) {
     SetDownloadStateOfButtons(false);
     UpdateDownloadStatusQueued();
@@ -184,8 +186,9 @@ void Page::DownloadStateChanged(int contentId, DownloadState contentState) {
   cachedDownloadState = contentState;
 }
 
-void Page::DownloadAudioCompleted(int contentId) {
-  if (IsShown(contentId) && isStreamClicked) bDownloadCompletedStreaming = true;
+void Page::DownloadAudioCompleted(int /*contentId*/) {
+  // Whatever film it names: the player waits for a streamed film's own sound.
+  bDownloadCompletedStreaming = true;
 }
 
 void Page::DownloadFailed(int contentId, const std::string& /*error*/) {
