@@ -88,6 +88,19 @@ TEST_F(GridTest, ACatalogueUpdateAppendsItsNewFilmsButLeavesASearchAlone) {
   EXPECT_THAT(Tiles().idsToShow, ElementsAre(1));
 }
 
+TEST_F(GridTest, ATileThatJumpsFromAnEdgesRangeIntoTheWindowIsShownWhole) {
+  CanvasTileModelController& slot = *Tiles().idTileLookup.at(0);
+  CanvasTile& tile = *slot.ct;
+  const Material& picture = *tile.Owner().Require<RawImage>().material;
+  for (const float left : {-0.8f * slot.tileWidth, 0.01f}) {
+    slot.correctlyAnchoredProxyPosition = Tiles().LeftEdge() + left;
+    tile.allowTileUpdate = true;
+    tile.LayOut();
+  }
+  EXPECT_FLOAT_EQ(picture.GetColor("_Color").a, 1);
+  EXPECT_FLOAT_EQ(picture.GetFloat("_Gradient"), 0);
+}
+
 TEST_F(GridTest, AWholeTileFadeReachesItsCaptionAsTheRawValue) {
   CanvasTile& tile = *Tiles().idTileLookup.at(0)->ct;
   const Material& picture = *tile.Owner().Require<RawImage>().material;

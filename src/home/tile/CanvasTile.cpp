@@ -46,6 +46,8 @@ void CanvasTile::SetupTile(int filmId, CanvasBasedGrid& canvasGrid, int idx, Tex
   parentCanvasBasedGrid = canvasGrid;
   visibilityManager = Owner().Parent()->Require<CanvasTileModelController>();
   tileWidth = visibilityManager->tileWidth;
+  minRange = canvasGrid.LeftEdge() - tileWidth - canvasGrid.tileSpacingX / 2;
+  maxRange = canvasGrid.RightEdge() + canvasGrid.tileSpacingX / 2;
   contentId = filmId;
   tileIdx = idx;
   localRectTrans = Owner().Require<RectTransform>();

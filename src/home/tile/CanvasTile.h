@@ -153,7 +153,11 @@ class CanvasTile : public RaycastableSelectableElement,
   int timeSinceLastDownloadStateCheck = 0;
 
   float tileWidth = 0;
+  float minRange = 0;  ///< The left end of the left edge's fading range.
+  float maxRange = 0;  ///< The right end of the right edge's.
   float angleUnclamped = 0;
+  float angleBegin = 0;  ///< How far the tile has come into the left edge's range.
+  float angleEnd = 0;    ///< And into the right edge's.
   float correctRangeForUltimateVisibility = 1;
   float remappedRange = 0;
   Vector2 mRot;  ///< The lean towards the cursor, each from -1 to 1.

@@ -55,13 +55,21 @@ void CanvasTile::MeasureAgainstWindow() {
   const float leftEdge = visibilityManager->correctlyAnchoredProxyPosition;
   const float firstColumn = grid.LeftEdge();
   const float lastColumn = grid.RightEdge() - tileWidth;
-  const float fadeLength = tileWidth + grid.tileSpacingX / 2;
 
   angleUnclamped = (leftEdge - firstColumn) / (lastColumn - firstColumn);
-  // Set inside the window too: a quick scroll can leave the edge's range half faded.
-  const float outside = std::max({firstColumn - leftEdge, leftEdge - lastColumn, 0.0f});
-  correctRangeForUltimateVisibility = 1 - outside / fadeLength;
-  if (outside > 0) remappedRange = angleUnclamped < 0 ? 0 : 1;
+  angleBegin = (leftEdge - minRange) / (firstColumn - minRange);
+  angleEnd = 1 - (leftEdge - lastColumn) / (maxRange - lastColumn);
+  if (angleUnclamped < 0) {
+    remappedRange = 0;
+    correctRangeForUltimateVisibility = angleBegin;
+  } else if (angleUnclamped > 1) {
+    correctRangeForUltimateVisibility = angleEnd;
+    remappedRange = 1;
+  } else {
+    // Every shader blends, and a quick scroll would leave a tile in the window as faded as it
+    // was in the last frame it spent in an edge's range.
+    correctRangeForUltimateVisibility = 1;
+  }
 }
 
 void CanvasTile::PlaceOnCylinder() {
