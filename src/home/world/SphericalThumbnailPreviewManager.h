@@ -28,7 +28,6 @@ class SphericalThumbnailPreviewManager : public Component {
   struct Still {
     std::string url;
     std::filesystem::path previewPath;
-    bool isCached = false;  ///< Rather than the catalogue's own file.
   };
 
   Routine ImageLooper(Still still);
