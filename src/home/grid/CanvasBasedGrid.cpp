@@ -95,9 +95,12 @@ void CanvasBasedGrid::OnFrame() {
 }
 
 void CanvasBasedGrid::FollowCylinderSettings() {
-  const Cylinder cylinder{rotateCenter, zOffset, disableCurve};
-  if (cylinder == appliedCylinder) return;
-  appliedCylinder = cylinder;
+  if (rotateCenter == cachedRotateCenter && disableCurve == cachedDisableCurve &&
+      zOffset == cachedZOffset)
+    return;
+  cachedRotateCenter = rotateCenter;
+  cachedDisableCurve = disableCurve;
+  cachedZOffset = zOffset;
   for (CanvasTile* shown : Owner().GetAllInChildren<CanvasTile>()) shown->allowTileUpdate = true;
 }
 
