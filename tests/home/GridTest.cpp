@@ -5,6 +5,7 @@
 #include "home/search/SearchContentScript.h"
 #include "home/tile/CanvasTile.h"
 #include "platform/engine/graphics/Camera.h"
+#include "shell/input/TolmInput.h"
 
 namespace tolm {
 namespace {
@@ -44,6 +45,17 @@ TEST_F(GridTest, ThePanelAndTheTilesChangePlacesOnlyAtRestAndOneWayAtATime) {
   EXPECT_EQ(CanvasBasedGrid::lastSelectedVideoData, 1);
   EXPECT_FALSE(Tiles().ActivePanel);
   EXPECT_EQ(CurrentState(), State::HOME);
+}
+
+TEST_F(GridTest, APageThatTheGridRefusedUnderADialogCanOpenLater) {
+  TolmInput::SetErrorMode(true);
+  HomeSceneController::instance->OnTileClicked(1);
+  EXPECT_FALSE(Tiles().ActivePanel);
+  TolmInput::SetErrorMode(false);
+
+  HomeSceneController::instance->OnTileClicked(1);
+  RunSeconds(1);
+  EXPECT_EQ(CurrentState(), State::CONTENT_DETAIL);
 }
 
 TEST_F(GridTest, ARecentredPageStandsBeforeTheViewerAgainWithoutFadingOrANewState) {
