@@ -113,6 +113,13 @@ TEST_F(GridTest, ATileThatJumpsFromAnEdgesRangeIntoTheWindowIsShownWhole) {
   EXPECT_FLOAT_EQ(picture.GetFloat("_Gradient"), 0);
 }
 
+TEST_F(GridTest, ATileInTheWindowHasItsCaptionShownFromTheStart) {
+  const CanvasTile& tile = *Tiles().idTileLookup.at(0)->ct;
+  const Material& caption = *tile.Owner().FindChild("caption")->Require<Text>().material;
+  EXPECT_FLOAT_EQ(caption.GetFloat("_Visible"), 1);
+  EXPECT_GT(caption.GetColor("_FaceColor").a, 0.99f);
+}
+
 TEST_F(GridTest, AWholeTileFadeReachesItsCaptionAsTheRawValue) {
   CanvasTile& tile = *Tiles().idTileLookup.at(0)->ct;
   const Material& picture = *tile.Owner().Require<RawImage>().material;
