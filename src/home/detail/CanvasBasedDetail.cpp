@@ -84,12 +84,11 @@ void Page::BuildAnalyticsProperties() {
 void Page::onContentUpdated() {
   if (!data) return;
   SetCurrent(data->id, true);
-  needsRefresh = true;
 }
 
 void Page::SetOpenPosition() {
-  Global::CenterObjectWhereUserIsFacingWithCamAtDistance(*Camera::Main(), panelOffset + 2,
-                                                         GetTransform());
+  Global::CenterObjectWhereInFrontOfObjectAtDistance(Camera::Main()->GetTransform(),
+                                                     panelOffset + 2, GetTransform(), false);
   const float yaw = GetTransform().EulerAngles().y;
   const bool facesAwayFromGrid = yaw >= 70 && yaw <= 290;
   if (facesAwayFromGrid && CanvasTile::gridItemSubmitted)
@@ -158,11 +157,8 @@ void Page::OnFrame() {
     ClickedPlayDownloadedButton();
     bDownloadCompletedStreaming = false;
   }
-  if (needsRefresh) {
-    SetDownloadStateOfButtons(false);
-    UpdateDownloadStatusQueued();
-    needsRefresh = false;
-  }
+  if (std::exchange(UpdateDownloadStateOfButtons, false)) SetDownloadStateOfButtons(false);
+  if (std::exchange(updateDownloadStatus, false)) UpdateDownloadStatusQueued();
   EaseRing();
   if (IsArriving()) EaseRing();
 }
@@ -179,11 +175,12 @@ void Page::DownloadProgressChanged(int contentId, float progress) {
 }
 
 void Page::DownloadStateChanged(int contentId, DownloadState contentState) {
-  // Another film's change moves this one up the queue.
-  needsRefresh = true;
+  // Another film's change may move this one up the queue.
+  updateDownloadStatus = true;
   if (!IsShown(contentId)) return;
   lastCachedId = contentId;
   cachedDownloadState = contentState;
+  UpdateDownloadStateOfButtons = true;
 }
 
 void Page::DownloadAudioCompleted(int /*contentId*/) {

@@ -72,7 +72,7 @@ class CanvasBasedDetail : public CanvasBasedPanel {
   bool IsArriving() const;
   void DownloadProgressChanged(int contentId, float progress);
   void DownloadStateChanged(int contentId, DownloadState contentState);
-  void DownloadServiceStateChanged() { needsRefresh = true; }
+  void DownloadServiceStateChanged() { UpdateDownloadStateOfButtons = updateDownloadStatus = true; }
   void DownloadAudioCompleted(int contentId);
   void DownloadFailed(int contentId, const std::string& error);
 
@@ -98,7 +98,9 @@ class CanvasBasedDetail : public CanvasBasedPanel {
   float downloadProgress = 0;
   bool isStreamClicked = false;
   bool bDownloadCompletedStreaming = false;
-  bool needsRefresh = false;  ///< The buttons and the queue line, in the next frame.
+  // Each asks for the next frame to lay out again: the buttons, the queue line.
+  bool UpdateDownloadStateOfButtons = false;
+  bool updateDownloadStatus = false;
 };
 
 }  // namespace tolm

@@ -57,6 +57,7 @@ void CanvasBasedDetail::SetDownloadStateOfButtons(bool forceUpdate) {
              (!isPlainlyAbsent && data->updateNeeded)) {
     ShowOnDeviceState(true);
   } else if (isPlainlyAbsent || state == DownloadState::Canceling) {
+    if (!isPlainlyAbsent) downloadProgress = 0;
     ShowStreamState();
   } else {
     return;
@@ -67,7 +68,6 @@ void CanvasBasedDetail::SetDownloadStateOfButtons(bool forceUpdate) {
 void CanvasBasedDetail::ShowStreamState() {
   const bool canStream = data->Ext().StreamingAvailable && ContentDownloader::CanStream();
   const bool canDownload = data->Ext().DownloadAvailable && ContentDownloader::CanDownload();
-  downloadProgress = 0;
   ShowButtons(canStream ? &streamButtonHolder : nullptr,
               canDownload ? &downloadButtonHolder : nullptr, false);
 }
@@ -89,7 +89,7 @@ void CanvasBasedDetail::ShowButtons(const ButtonInfo* primary, const ButtonInfo*
   secondaryButton->Owner().SetActive(secondary != nullptr);
   if (secondary) secondary->Populate(*secondaryButton);
   circleFill->Owner().Parent()->SetActive(ring);
-  needsRefresh = true;
+  UpdateDownloadStateOfButtons = updateDownloadStatus = true;
 }
 
 void CanvasBasedDetail::SetStateBackToMenuOnly() { ShowButtons(nullptr, nullptr, false); }
