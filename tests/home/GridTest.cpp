@@ -120,6 +120,17 @@ TEST_F(GridTest, ATileInTheWindowHasItsCaptionShownFromTheStart) {
   EXPECT_GT(caption.GetColor("_FaceColor").a, 0.99f);
 }
 
+TEST_F(GridTest, ATileSetUpForAFilmThatHasGoneOpensNoOtherFilm) {
+  CanvasTileModelController& slot = *Tiles().idTileLookup.at(0);
+  const RawImage& picture = slot.ct->Owner().Require<RawImage>();
+  const TexturePtr first = picture.texture;
+  slot.SetupTile(99, Tiles(), 0);
+  EXPECT_NE(picture.texture, first);
+  slot.ct->OnTileButtonClicked();
+  RunSeconds(1);
+  EXPECT_EQ(CurrentState(), State::HOME);
+}
+
 TEST_F(GridTest, AWholeTileFadeReachesItsCaptionAsTheRawValue) {
   CanvasTile& tile = *Tiles().idTileLookup.at(0)->ct;
   const Material& picture = *tile.Owner().Require<RawImage>().material;

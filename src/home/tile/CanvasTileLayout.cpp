@@ -9,8 +9,6 @@ namespace {
 
 /// How much nearer a tile comes when it is pointed at.
 constexpr float kHoverLift = 0.3f;
-/// The window's first and last columns stand a quarter of a circle apart.
-constexpr float kWindowDegrees = 90;
 
 }  // namespace
 
@@ -21,7 +19,7 @@ void CanvasTile::LayOut() {
   MeasureAgainstWindow();
 
   if (parentCanvasBasedGrid->disableCurve ||
-      cellVisibility == CellVisibilityState::FullyInvisible) {
+      CellVisibility == CellVisibilityState::FullyInvisible) {
     localRectTrans->SetAnchoredPosition3D({});
     GetTransform().SetLocalRotation({});
   } else {
@@ -43,8 +41,8 @@ void CanvasTile::FollowSlotVisibility() {
 }
 
 void CanvasTile::SetCellVisibility(CellVisibilityState value) {
-  if (value == cellVisibility || ignoreTileUpdate) return;
-  cellVisibility = value;
+  if (value == CellVisibility || ignoreTileUpdate) return;
+  CellVisibility = value;
   for (RawImage* image : Owner().GetAllInChildren<RawImage>()) {
     image->SetEnabled(value != CellVisibilityState::FullyInvisible);
   }
@@ -75,17 +73,20 @@ void CanvasTile::MeasureAgainstWindow() {
 void CanvasTile::PlaceOnCylinder() {
   const CanvasBasedGrid& grid = *parentCanvasBasedGrid;
   const float radius = Lerp(grid.tileRadius, grid.tileRadius - kHoverLift, lastTintSelectedOutline);
-  const float degrees = grid.rotateCenter - angleUnclamped * kWindowDegrees;
+  // The window's first and last columns stand a quarter of a circle apart.
+  const float angle = grid.rotateCenter * 0.017453292f - angleUnclamped * halfPI;
 
   // The slot slides along a straight line; taking its place away leaves the tile on the circle.
   const float slotX =
       visibilityManager->GetTransform().LocalPosition().x + grid.GetTransform().LocalPosition().x;
-  const Vector2 point = PointOnCircle(radius, degrees, {grid.RightEdge() - slotX, -grid.zOffset});
+  const Vector2 point =
+      PointOnCircle(radius, glm::degrees(angle), {grid.RightEdge() - slotX, -grid.zOffset});
   const Vector3 target(point.x, localRectTrans->AnchoredPosition().y, point.y);
   localRectTrans->SetAnchoredPosition3D(Lerp(Vector3(), target, grid.lerpFromCircleToCylinder));
 
   LeanTowardsCursor();
-  const Quaternion rotation = Euler(0, 90 - degrees, 0) * Euler(mRot.y * 20, mRot.x * 10, 0);
+  const Quaternion rotation =
+      Euler(0, (halfPI - angle) * 57.29578f, 0) * Euler(mRot.y * 20, mRot.x * 10, 0);
   GetTransform().SetLocalRotation(Slerp({}, rotation, grid.lerpFromCircleToCylinder));
 }
 
