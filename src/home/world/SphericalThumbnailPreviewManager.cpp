@@ -27,6 +27,10 @@ bool MayBeLocalFile(int contentId) {
 
 }  // namespace
 
+void SphericalThumbnailPreviewManager::OnFirstFrame() {
+  if (rotateScript) rotateScript = Owner().Get<RotateMaterial>();
+}
+
 void SphericalThumbnailPreviewManager::SetupContent(int contentId) {
   const auto url = KavrinContentLoader::Instance->Get360StaticImages(contentId);
   if (!url) return;
