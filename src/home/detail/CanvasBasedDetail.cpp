@@ -27,6 +27,7 @@ void Page::OnCreate() {
   queuedDownloadText->Owner().SetActive(false);
   instance = this;
   detailViewParent->alpha = 0;
+  splashImage = splash->Require<RawImage>();
   splashImage->color = kClear;
   circleFill->fillAmount = 0;
 }

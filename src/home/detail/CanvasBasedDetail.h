@@ -18,13 +18,16 @@ class SphericalThumbnailPreviewManager;
 class CanvasBasedDetail : public CanvasBasedPanel {
  public:
   static inline Ref<CanvasBasedDetail> instance;
+  /// Text keys of the queue line.
+  static constexpr const char* PREPARING_STREAM = "PREPARING_STREAM";
+  static constexpr const char* DOWNLOADING = "DOWNLOADING_QUEUE_SIZE";
 
   // Scene values.
   Ref<Text> title;
   Ref<Text> author;
   Ref<Text> description;
   Ref<Text> warning;
-  Ref<RawImage> splashImage;  ///< Never seen: it marks where the flying picture lands.
+  Ref<SceneObject> splash;  ///< Never seen: it marks where the flying picture lands.
   Ref<RawImage> detailImageForLerping;
   ButtonInfo downloadButtonHolder;
   ButtonInfo cancelButtonHolder;
@@ -90,6 +93,7 @@ class CanvasBasedDetail : public CanvasBasedPanel {
   void DownloadAreYouSureNoSelected();
 
   DisplayContentPtr data;
+  Ref<RawImage> splashImage;  ///< The picture of `splash`.
   TextMap creskProps;
   PictureFlight flight;
   int lastCachedId = 0;

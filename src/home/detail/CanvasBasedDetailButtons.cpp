@@ -18,11 +18,8 @@ namespace {
 
 using NetworkState = NetworkLayout::NetworkState;
 
-constexpr const char* PREPARING_STREAM = "PREPARING_STREAM";
-constexpr const char* DOWNLOADING = "DOWNLOADING_QUEUE_SIZE";
-
 std::string QueueText(int place, int count) {
-  std::string format = LanguageManager::GetString(DOWNLOADING);
+  std::string format = LanguageManager::GetString(CanvasBasedDetail::DOWNLOADING);
   if (format.find("{0}") == std::string::npos || format.find("{1}") == std::string::npos) {
     CrashReports::Notify(
         std::invalid_argument(format + " does not contain {0} and {1} for formatting!"));

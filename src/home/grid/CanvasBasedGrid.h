@@ -78,6 +78,7 @@ class CanvasBasedGrid : public ButtonSelectionMutex {
   TileClickEvent onTileClick;
 
   // Found at creation.
+  Ref<RectTransform> rootTransform;
   Ref<Canvas> rootGridCanvas;
   Ref<GridScrollView> scrollRect;
   std::array<Vector3, 4> worldCornersOfCanvas;
