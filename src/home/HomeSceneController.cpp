@@ -66,10 +66,6 @@ Routine HomeSceneController::StartUp() {
   if (source == LoadingType::LOCAL_ONLY && !SkipErrorIfContent) {
     reportError(ErrorType::NoNetworkWithDownloadedContent);
   }
-  // Before the wait: the offline dialog can be answered while the grid is still starting, and
-  // without a handler its button would restart the app.
-  ErrorSystem::ErrorBackToMenuSelectedHandler.Subscribe(
-      this, &HomeSceneController::BackToMenuFromInternet);
   StateController::instance->SetState(StateController::eState::HOME);
 
   while (!CanvasBasedGrid::Instance->CompletedStartup) co_await NextFrame();
@@ -77,6 +73,8 @@ Routine HomeSceneController::StartUp() {
   VRKeyboard::OnKeyboardOpen.Subscribe(this, &HomeSceneController::OnKeyboardOpen);
   VRKeyboard::OnKeyboardClose.Subscribe(this, &HomeSceneController::OnKeyboardClose);
   DownloaderGlobals::Del_OnDownloadFailed.Subscribe(this, &HomeSceneController::OnDownloadFailed);
+  ErrorSystem::ErrorBackToMenuSelectedHandler.Subscribe(
+      this, &HomeSceneController::BackToMenuFromInternet);
   TolmInput::SubscribeToTapEvents(this, &HomeSceneController::OnTap);
   Fade().FadeIn(1);
 }

@@ -57,14 +57,14 @@ class Countdown : public EngineTest {
 
 TEST_F(Countdown, RunsToTheReleaseAndOnToTheExpiry) {
   Begin("2030-01-02T02:03:04", "2030-05-05T02:03:04", true);
-  widget->countdownTextStart = "Out in";
-  widget->countdownTextEnd = "Ends in";
-  widget->countdownTextAfter = "Gone";
+  widget->_countdownTextStart = "Out in";
+  widget->_countdownTextEnd = "Ends in";
+  widget->_countdownTextAfter = "Gone";
   EXPECT_EQ(After(0s), "Out in 01 02 03 04");
   EXPECT_EQ(After(26h + 3min + 3500ms), "Out in 00 00 00 00");
   EXPECT_EQ(events, "started;");
   EXPECT_EQ(After(500ms), "Ends in 123 00 00 00");
-  widget->useCountdownEnd = false;
+  widget->_useCountdownEnd = false;
   EXPECT_EQ(After(0s), "");
   EXPECT_EQ(After(days(123)), "Gone");
   EXPECT_EQ(widget->State(), ENDHIT);

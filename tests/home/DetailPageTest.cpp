@@ -1,3 +1,4 @@
+#include "catalogue/downloads/DownloaderGlobals.h"
 #include "home/HomeTest.h"
 #include "player/VideoPlayerController.h"
 
@@ -51,6 +52,22 @@ TEST_F(DetailPageTest, TheQueueLineTellsTheFilmsPlaceAndHowItWillTravel) {
   EXPECT_THAT(shown, Not(Contains(testing::StartsWith("Downloading"))));
 }
 
+TEST_F(DetailPageTest, TheQueueLineMovesUpWhenAnotherFilmIsDone) {
+  downloads.queue = {2, 3, 1};
+  EXPECT_THAT(PageOf(1), Contains("Downloading 3 of 3"));
+  downloads.Complete(2);
+  RunFrames(2);
+  EXPECT_THAT(Texts(), Contains("Downloading 2 of 2"));
+}
+
+TEST_F(DetailPageTest, ADownloadThatFailsBeforeItIsQueuedLeavesTheButtonsAsTheyWere) {
+  downloads.refused = {2};
+  EXPECT_THAT(PageOf(2), Contains("Download"));
+  ClickText("Download");
+  RunFrames(2);
+  EXPECT_THAT(Texts(), IsSupersetOf(std::vector<std::string>{"Stream", "Download"}));
+}
+
 TEST_F(DetailPageTest, AStreamBeingPreparedCanBeCancelledAndThenLaunchesNothing) {
   downloads.lackingSound = {1};
   EXPECT_THAT(PageOf(1), Contains("Stream"));
@@ -65,6 +82,35 @@ TEST_F(DetailPageTest, AStreamBeingPreparedCanBeCancelledAndThenLaunchesNothing)
   downloads.Complete(1);
   RunSeconds(1.5);
   EXPECT_EQ(CurrentState(), State::CONTENT_DETAIL);
+}
+
+TEST_F(DetailPageTest, AStreamReadyEventForAnyFilmIsKeptForTheNextStream) {
+  downloads.lackingSound = {1, 2};
+  DownloaderGlobals::Del_OnStreamReady.Raise(2);
+  EXPECT_THAT(PageOf(1), Contains("Stream"));
+  ClickText("Stream");
+  ASSERT_TRUE(RunUntilState(State::VIDEO_PLAYBACK));
+  EXPECT_EQ(VideoPlayerController::contentId, 1);
+}
+
+TEST_F(DetailPageTest, AStreamWhoseSoundFailsStopsSayingItIsBeingPrepared) {
+  downloads.lackingSound = {1};
+  EXPECT_THAT(PageOf(1), Contains("Stream"));
+  ClickText("Stream");
+  RunFrames(2);
+  downloads.Fail(1, "NETWORK");
+  RunFrames(2);
+  EXPECT_THAT(Texts(), Not(Contains("Preparing the stream…")));
+  EXPECT_THAT(Texts(), Contains("Stream"));
+}
+
+TEST_F(DetailPageTest, APageForAFilmThatHasGoneOffersNoneOfTheLastFilmsButtons) {
+  EXPECT_THAT(PageOf(2), Contains("Download"));
+  ClosePage();
+  OpenPage(99);
+  EXPECT_EQ(CurrentState(), State::CONTENT_DETAIL);
+  EXPECT_THAT(Texts(), Not(Contains("Download")));
+  EXPECT_THAT(Texts(), Not(Contains("Stream")));
 }
 
 TEST_F(DetailPageTest, AWaitForSoundLaunchesWhenItArrivesAndCancelsTheDownloadWhenCalledOff) {

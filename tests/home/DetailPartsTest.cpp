@@ -28,7 +28,7 @@ TEST_F(DetailPartsTest, TheNetworkRowNamesEachWayAndKeepsItsLookWhileHidden) {
     std::string text;
     bool wifi, cellular, divider;
   };
-  // A key without a translation is shown as it is.
+  // A key without a translation is shown as it is; the row has had no frame yet.
   const Case cases[] = {
       {WIFI, "Over Wi-Fi", true, false, true},
       {DATA, "DATA_DOWNLOADING", false, true, true},

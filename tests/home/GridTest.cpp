@@ -5,6 +5,7 @@
 #include "home/search/SearchContentScript.h"
 #include "home/tile/CanvasTile.h"
 #include "platform/engine/graphics/Camera.h"
+#include "shell/input/TolmInput.h"
 
 namespace tolm {
 namespace {
@@ -44,6 +45,17 @@ TEST_F(GridTest, ThePanelAndTheTilesChangePlacesOnlyAtRestAndOneWayAtATime) {
   EXPECT_EQ(CanvasBasedGrid::lastSelectedVideoData, 1);
   EXPECT_FALSE(Tiles().ActivePanel);
   EXPECT_EQ(CurrentState(), State::HOME);
+}
+
+TEST_F(GridTest, APageThatTheGridRefusedUnderADialogCanOpenLater) {
+  TolmInput::SetErrorMode(true);
+  HomeSceneController::instance->OnTileClicked(1);
+  EXPECT_FALSE(Tiles().ActivePanel);
+  TolmInput::SetErrorMode(false);
+
+  HomeSceneController::instance->OnTileClicked(1);
+  RunSeconds(1);
+  EXPECT_EQ(CurrentState(), State::CONTENT_DETAIL);
 }
 
 TEST_F(GridTest, ARecentredPageStandsBeforeTheViewerAgainWithoutFadingOrANewState) {
@@ -86,6 +98,37 @@ TEST_F(GridTest, ACatalogueUpdateAppendsItsNewFilmsButLeavesASearchAlone) {
   RunSeconds(0.5);
   deliver({.id = 5, .title = "Film 15"});
   EXPECT_THAT(Tiles().idsToShow, ElementsAre(1));
+}
+
+TEST_F(GridTest, ATileThatJumpsFromAnEdgesRangeIntoTheWindowIsShownWhole) {
+  CanvasTileModelController& slot = *Tiles().idTileLookup.at(0);
+  CanvasTile& tile = *slot.ct;
+  const Material& picture = *tile.Owner().Require<RawImage>().material;
+  for (const float left : {-0.8f * slot.tileWidth, 0.01f}) {
+    slot.correctlyAnchoredProxyPosition = Tiles().LeftEdge() + left;
+    tile.allowTileUpdate = true;
+    tile.LayOut();
+  }
+  EXPECT_FLOAT_EQ(picture.GetColor("_Color").a, 1);
+  EXPECT_FLOAT_EQ(picture.GetFloat("_Gradient"), 0);
+}
+
+TEST_F(GridTest, ATileInTheWindowHasItsCaptionShownFromTheStart) {
+  const CanvasTile& tile = *Tiles().idTileLookup.at(0)->ct;
+  const Material& caption = *tile.Owner().FindChild("caption")->Require<Text>().material;
+  EXPECT_FLOAT_EQ(caption.GetFloat("_Visible"), 1);
+  EXPECT_GT(caption.GetColor("_FaceColor").a, 0.99f);
+}
+
+TEST_F(GridTest, ATileSetUpForAFilmThatHasGoneOpensNoOtherFilm) {
+  CanvasTileModelController& slot = *Tiles().idTileLookup.at(0);
+  const RawImage& picture = slot.ct->Owner().Require<RawImage>();
+  const TexturePtr first = picture.texture;
+  slot.SetupTile(99, Tiles(), 0);
+  EXPECT_NE(picture.texture, first);
+  slot.ct->OnTileButtonClicked();
+  RunSeconds(1);
+  EXPECT_EQ(CurrentState(), State::HOME);
 }
 
 TEST_F(GridTest, AWholeTileFadeReachesItsCaptionAsTheRawValue) {

@@ -177,6 +177,7 @@ bool FakeContent::prepareStreaming(int id) {
 
 void FakeContent::downloadContent(int id) {
   downloads.streaming.erase(id);
+  if (downloads.refused.contains(id)) return downloads.Fail(id, "NOT_IN_CATALOGUE");
   downloads.Add(id);
 }
 

@@ -61,6 +61,7 @@ class FakeDownloads : public DownloadPlugin {
   std::map<int, float> progress;
   std::set<int> streaming;
   std::set<int> lackingSound;  ///< Films whose sound must be fetched before they can stream.
+  std::set<int> refused;       ///< Films whose download fails before it is queued.
   bool paused = false;
   bool wifiOnly = false;
   std::optional<std::string> allDownloads;  ///< Answered as it stands, in place of the list.

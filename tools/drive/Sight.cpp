@@ -52,7 +52,7 @@ bool IsOnFadedTile(const SceneObject& object) {
   const auto* tile = object.GetInParents<CanvasTile>();
   if (!tile) return false;
   const CanvasBasedGrid& grid = *CanvasBasedGrid::Instance;
-  return tile->CellVisibility() > CellVisibilityState::PartiallyVisible || grid.animateTilesIn ||
+  return tile->cellVisibility() > CellVisibilityState::PartiallyVisible || grid.animateTilesIn ||
          grid.animateTilesOut || CanvasBasedGrid::gridState != GridState::Grid;
 }
 

@@ -11,12 +11,14 @@ void CanvasCategories::OnCreate() {
   Start(PopulateCategories(KavrinContentLoader::Instance->GetCategories()));
 }
 
-Routine CanvasCategories::PopulateCategories(CategoriesPtr categories) {
+Routine CanvasCategories::PopulateCategories(CategoriesPtr shown) {
+  categories = std::move(shown);
   for (SceneObject* child : Owner().Children()) child->Destroy();
   co_await NextFrame();
   if (!categories) co_return;
 
   for (const int id : categories->display) {
+    // A category named twice keeps its first button, and the ones after it still get theirs.
     if (lookupTable.contains(id)) continue;
     SceneObject& object = SceneObject::Instantiate(buttonTemplate, &Owner());
     object.name = KavrinContentLoader::Instance->GetCategoriesTitle(id, true);

@@ -21,9 +21,10 @@ class CanvasCategories : public Component {
 
  private:
   void OnCreate() override;
-  Routine PopulateCategories(CategoriesPtr categories);
+  Routine PopulateCategories(CategoriesPtr shown);
   void FollowFlags() const;
 
+  CategoriesPtr categories;
   std::map<int, Ref<RectTransform>> lookupTable;
   bool hideBeacuaseDetails = false;
   bool hideBecauseKeyboard = false;

@@ -13,15 +13,19 @@ void CategoriesSlider::OnDisable() { CanvasBasedGrid::OnCategoryClicked.Unsubscr
 void CategoriesSlider::OnFrame() {
   if (!child) return;
   const float pace = Time::Delta() * 10;
-  const Vector2 goal(child->GetTransform().LocalPosition().x, child->Size().x - 0.2f);
-
-  auto& underline = Owner().Require<RectTransform>();
-  Vector3 position = GetTransform().LocalPosition();
-  position.x = Lerp(position.x, goal.x, pace);
-  GetTransform().SetLocalPosition(position);
-  underline.SetSizeDelta({Lerp(underline.Size().x, goal.y, pace), underline.SizeDelta().y});
-
-  if (glm::distance(Vector2(position.x, underline.Size().x), goal) < 1e-4f) child = nullptr;
+  if (tweenToChild) {
+    const float goal = child->GetTransform().LocalPosition().x;
+    Vector3 position = GetTransform().LocalPosition();
+    position.x = Lerp(position.x, goal, pace);
+    GetTransform().SetLocalPosition(position);
+    tweenToChild = !Approximately(position.x, goal);
+  }
+  if (tweenToWidth) {
+    const float goal = child->Size().x - 0.2f;
+    auto& underline = Owner().Require<RectTransform>();
+    underline.SetSizeDelta({Lerp(underline.Size().x, goal, pace), underline.SizeDelta().y});
+    tweenToWidth = !Approximately(underline.Size().x, goal);
+  }
 }
 
 }  // namespace tolm

@@ -14,7 +14,10 @@ class CategoriesSlider : public Component {
     SlideTo(categoryTransform->GetTransformForCategoryId(categoryId));
   }
   /// Null leaves the underline where it is.
-  void SlideTo(RectTransform* rectTrans) { child = rectTrans; }
+  void SlideTo(RectTransform* rectTrans) {
+    child = rectTrans;
+    tweenToChild = tweenToWidth = true;
+  }
 
  private:
   void OnEnable() override;
@@ -22,6 +25,8 @@ class CategoriesSlider : public Component {
   void OnFrame() override;
 
   Ref<RectTransform> child;
+  bool tweenToChild = false;
+  bool tweenToWidth = false;
 };
 
 }  // namespace tolm

@@ -27,6 +27,7 @@ void Page::OnCreate() {
   queuedDownloadText->Owner().SetActive(false);
   instance = this;
   detailViewParent->alpha = 0;
+  splashImage = splash->Require<RawImage>();
   splashImage->color = kClear;
   circleFill->fillAmount = 0;
 }
@@ -84,12 +85,11 @@ void Page::BuildAnalyticsProperties() {
 void Page::onContentUpdated() {
   if (!data) return;
   SetCurrent(data->id, true);
-  needsRefresh = true;
 }
 
 void Page::SetOpenPosition() {
-  Global::CenterObjectWhereUserIsFacingWithCamAtDistance(*Camera::Main(), panelOffset + 2,
-                                                         GetTransform());
+  Global::CenterObjectWhereInFrontOfObjectAtDistance(Camera::Main()->GetTransform(),
+                                                     panelOffset + 2, GetTransform(), false);
   const float yaw = GetTransform().EulerAngles().y;
   const bool facesAwayFromGrid = yaw >= 70 && yaw <= 290;
   if (facesAwayFromGrid && CanvasTile::gridItemSubmitted)
@@ -154,13 +154,12 @@ void Page::ClosePanel() {
 void Page::OnFrame() {
   CanvasBasedPanel::OnFrame();
   if (!data) return;
-  if (std::exchange(bDownloadCompletedStreaming, false) && isStreamClicked)
+  if (bDownloadCompletedStreaming && isStreamClicked) {
     ClickedPlayDownloadedButton();
-  if (needsRefresh) {
-    SetDownloadStateOfButtons(false);
-    UpdateDownloadStatusQueued();
-    needsRefresh = false;
+    bDownloadCompletedStreaming = false;
   }
+  if (std::exchange(UpdateDownloadStateOfButtons, false)) SetDownloadStateOfButtons(false);
+  if (std::exchange(updateDownloadStatus, false)) UpdateDownloadStatusQueued();
   EaseRing();
   if (IsArriving()) EaseRing();
 }
@@ -177,15 +176,17 @@ void Page::DownloadProgressChanged(int contentId, float progress) {
 }
 
 void Page::DownloadStateChanged(int contentId, DownloadState contentState) {
-  // Another film's change moves this one up the queue.
-  needsRefresh = true;
+  // Another film's change may move this one up the queue.
+  updateDownloadStatus = true;
   if (!IsShown(contentId)) return;
   lastCachedId = contentId;
   cachedDownloadState = contentState;
+  UpdateDownloadStateOfButtons = true;
 }
 
-void Page::DownloadAudioCompleted(int contentId) {
-  if (IsShown(contentId) && isStreamClicked) bDownloadCompletedStreaming = true;
+void Page::DownloadAudioCompleted(int /*contentId*/) {
+  // Whatever film it names: the player waits for a streamed film's own sound.
+  bDownloadCompletedStreaming = true;
 }
 
 void Page::DownloadFailed(int contentId, const std::string& /*error*/) {

@@ -18,13 +18,16 @@ class SphericalThumbnailPreviewManager;
 class CanvasBasedDetail : public CanvasBasedPanel {
  public:
   static inline Ref<CanvasBasedDetail> instance;
+  /// Text keys of the queue line.
+  static constexpr const char* PREPARING_STREAM = "PREPARING_STREAM";
+  static constexpr const char* DOWNLOADING = "DOWNLOADING_QUEUE_SIZE";
 
   // Scene values.
   Ref<Text> title;
   Ref<Text> author;
   Ref<Text> description;
   Ref<Text> warning;
-  Ref<RawImage> splashImage;  ///< Never seen: it marks where the flying picture lands.
+  Ref<SceneObject> splash;  ///< Never seen: it marks where the flying picture lands.
   Ref<RawImage> detailImageForLerping;
   ButtonInfo downloadButtonHolder;
   ButtonInfo cancelButtonHolder;
@@ -72,7 +75,7 @@ class CanvasBasedDetail : public CanvasBasedPanel {
   bool IsArriving() const;
   void DownloadProgressChanged(int contentId, float progress);
   void DownloadStateChanged(int contentId, DownloadState contentState);
-  void DownloadServiceStateChanged() { needsRefresh = true; }
+  void DownloadServiceStateChanged() { UpdateDownloadStateOfButtons = updateDownloadStatus = true; }
   void DownloadAudioCompleted(int contentId);
   void DownloadFailed(int contentId, const std::string& error);
 
@@ -90,6 +93,7 @@ class CanvasBasedDetail : public CanvasBasedPanel {
   void DownloadAreYouSureNoSelected();
 
   DisplayContentPtr data;
+  Ref<RawImage> splashImage;  ///< The picture of `splash`.
   TextMap creskProps;
   PictureFlight flight;
   int lastCachedId = 0;
@@ -98,7 +102,9 @@ class CanvasBasedDetail : public CanvasBasedPanel {
   float downloadProgress = 0;
   bool isStreamClicked = false;
   bool bDownloadCompletedStreaming = false;
-  bool needsRefresh = false;  ///< The buttons and the queue line, in the next frame.
+  // Each asks for the next frame to lay out again: the buttons, the queue line.
+  bool UpdateDownloadStateOfButtons = false;
+  bool updateDownloadStatus = false;
 };
 
 }  // namespace tolm

@@ -1,5 +1,3 @@
-#include <utility>
-
 #include "analytics/core/CreskAPI.h"
 #include "catalogue/downloads/Downloader.h"
 #include "catalogue/loader/KavrinContentLoader.h"
@@ -40,7 +38,8 @@ void Page::ClickedDownloadButton() {
 }
 
 void Page::ClickedCancelDownloadButton() {
-  if (!std::exchange(isStreamClicked, false) && !IsArriving()) return;
+  isStreamClicked = false;
+  if (!IsArriving()) return;
   cachedDownloadState = DownloadState::Canceling;
   Downloader::CancelDownload(data->id);
   HomeSceneController::instance->CancelStreamingWaiting();

@@ -18,11 +18,8 @@ namespace {
 
 using NetworkState = NetworkLayout::NetworkState;
 
-constexpr const char* PREPARING_STREAM = "PREPARING_STREAM";
-constexpr const char* DOWNLOADING = "DOWNLOADING_QUEUE_SIZE";
-
 std::string QueueText(int place, int count) {
-  std::string format = LanguageManager::GetString(DOWNLOADING);
+  std::string format = LanguageManager::GetString(CanvasBasedDetail::DOWNLOADING);
   if (format.find("{0}") == std::string::npos || format.find("{1}") == std::string::npos) {
     CrashReports::Notify(
         std::invalid_argument(format + " does not contain {0} and {1} for formatting!"));
@@ -57,6 +54,7 @@ void CanvasBasedDetail::SetDownloadStateOfButtons(bool forceUpdate) {
              (!isPlainlyAbsent && data->updateNeeded)) {
     ShowOnDeviceState(true);
   } else if (isPlainlyAbsent || state == DownloadState::Canceling) {
+    if (!isPlainlyAbsent) downloadProgress = 0;
     ShowStreamState();
   } else {
     return;
@@ -67,7 +65,6 @@ void CanvasBasedDetail::SetDownloadStateOfButtons(bool forceUpdate) {
 void CanvasBasedDetail::ShowStreamState() {
   const bool canStream = data->Ext().StreamingAvailable && ContentDownloader::CanStream();
   const bool canDownload = data->Ext().DownloadAvailable && ContentDownloader::CanDownload();
-  downloadProgress = 0;
   ShowButtons(canStream ? &streamButtonHolder : nullptr,
               canDownload ? &downloadButtonHolder : nullptr, false);
 }
@@ -89,7 +86,7 @@ void CanvasBasedDetail::ShowButtons(const ButtonInfo* primary, const ButtonInfo*
   secondaryButton->Owner().SetActive(secondary != nullptr);
   if (secondary) secondary->Populate(*secondaryButton);
   circleFill->Owner().Parent()->SetActive(ring);
-  needsRefresh = true;
+  UpdateDownloadStateOfButtons = updateDownloadStatus = true;
 }
 
 void CanvasBasedDetail::SetStateBackToMenuOnly() { ShowButtons(nullptr, nullptr, false); }

@@ -74,13 +74,13 @@ void CanvasBasedPanel::Open(bool recenter) {
   detailViewParent->Owner().SetActive(true);
   Grid().ToggleUINav(false);
   SetOpenPosition();
-  if (!recenter) TweenEntireCanvas(0, 1);
+  if (!recenter) TweenEntireCanvas(0, 1, 0, true);
   OpenPanel(recenter);
 }
 
 void CanvasBasedPanel::Close() {
   Grid().ToggleUINav(true);
-  TweenEntireCanvas(1, 0);
+  TweenEntireCanvas(1, 0, 0, false);
   ClosePanel();
 }
 
@@ -114,7 +114,8 @@ void CanvasBasedPanel::SetCanvasEnabled(bool enabled) const {
   Owner().GetInChildren<Canvas>()->SetEnabled(enabled);
 }
 
-void CanvasBasedPanel::TweenEntireCanvas(float from, float to) {
+void CanvasBasedPanel::TweenEntireCanvas(float from, float to, float /*delay*/,
+                                         bool /*tweenedIn*/) {
   Start(entireCanvasTween.tween(from, to, 0.25f));
 }
 

@@ -44,7 +44,8 @@ class CanvasBasedPanel : public Component {
   void SetCanvasEnabled(bool enabled) const;
 
  private:
-  void TweenEntireCanvas(float from, float to);
+  /// Over a quarter of a second, whatever the last two say.
+  void TweenEntireCanvas(float from, float to, float delay, bool tweenedIn);
   void TweenCanvasAlpha(float alpha) const { detailViewParent->alpha = alpha; }
 
   GridState state = GridState::Unknown;

@@ -19,23 +19,30 @@ void NetworkLayout::EvaluateState() const {
   Owner().SetActive(state != NetworkState::DISABLED);
   if (state == NetworkState::DISABLED) return;
 
-  networkText->SetText(TryTranslateOrReturnUntouched(TextKey()));
+  // Translated here rather than once on the first frame: a row that starts hidden gets its first
+  // frame only when a state shows it, and would show it without a text.
+  const std::string* key = TextKey();
+  networkText->SetText(key ? TryTranslateOrReturnUntouched(*key) : "");
+  const bool waiting =
+      state == NetworkState::WAITING_FOR_NETWORK || state == NetworkState::WAITING_FOR_WIFI;
   wifiIcon->SetActive(state == NetworkState::WIFI);
-  cellularDataIcon->SetActive(state == NetworkState::DATA);
-  divider->SetActive(state == NetworkState::WIFI || state == NetworkState::DATA);
+  cellularDataIcon->SetActive(!waiting && state != NetworkState::WIFI);
+  divider->SetActive(!waiting);
   if (auto* row = Owner().Get<RowLayout>()) row->Arrange();
 }
 
-const std::string& NetworkLayout::TextKey() const {
+const std::string* NetworkLayout::TextKey() const {
   switch (state) {
     case NetworkState::WIFI:
-      return wifiTranslateKey;
+      return &wifiTranslateKey;
     case NetworkState::DATA:
-      return dataTranslateKey;
+      return &dataTranslateKey;
     case NetworkState::WAITING_FOR_WIFI:
-      return waitingWifiTranslateKey;
+      return &waitingWifiTranslateKey;
+    case NetworkState::WAITING_FOR_NETWORK:
+      return &waitingDataTranslateKey;
     default:
-      return waitingDataTranslateKey;
+      return nullptr;
   }
 }
 

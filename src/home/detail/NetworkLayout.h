@@ -27,7 +27,8 @@ class NetworkLayout : public Component {
 
  private:
   void EvaluateState() const;
-  const std::string& TextKey() const;
+  /// Null for a state that has no text.
+  const std::string* TextKey() const;
 
   NetworkState state = NetworkState::DISABLED;
 };

@@ -30,13 +30,13 @@ void CanvasBasedGrid::OnCreate() {
   const auto& layout = Owner().Require<GridLayout>();
   tileSpacingX = layout.spacing.x;
   const auto columns = static_cast<float>(numberOfElementsVisible);
-  auto& rootTransform = rootGridObject->Require<RectTransform>();
-  rootTransform.SetSize(
-      {layout.cellSize.x * columns + tileSpacingX * (columns - 1), rootTransform.Size().y});
+  rootTransform = rootGridObject->Require<RectTransform>();
+  rootTransform->SetSize(
+      {layout.cellSize.x * columns + tileSpacingX * (columns - 1), rootTransform->Size().y});
 
   scrollRect = Owner().GetInParents<GridScrollView>();
   viewportTransform = Owner().Parent()->Require<RectTransform>();
-  worldCornersOfCanvas = rootTransform.WorldCorners();
+  worldCornersOfCanvas = rootTransform->WorldCorners();
   cachedCanvasZPos = rootGridObject->transform.LocalPosition().z;
   rootGridCanvas = rootGridObject->Require<Canvas>();
 }
@@ -95,9 +95,12 @@ void CanvasBasedGrid::OnFrame() {
 }
 
 void CanvasBasedGrid::FollowCylinderSettings() {
-  const Cylinder cylinder{rotateCenter, zOffset, disableCurve};
-  if (cylinder == appliedCylinder) return;
-  appliedCylinder = cylinder;
+  if (rotateCenter == cachedRotateCenter && disableCurve == cachedDisableCurve &&
+      zOffset == cachedZOffset)
+    return;
+  cachedRotateCenter = rotateCenter;
+  cachedDisableCurve = disableCurve;
+  cachedZOffset = zOffset;
   for (CanvasTile* shown : Owner().GetAllInChildren<CanvasTile>()) shown->allowTileUpdate = true;
 }
 

@@ -78,6 +78,7 @@ class CanvasBasedGrid : public ButtonSelectionMutex {
   TileClickEvent onTileClick;
 
   // Found at creation.
+  Ref<RectTransform> rootTransform;
   Ref<Canvas> rootGridCanvas;
   Ref<GridScrollView> scrollRect;
   std::array<Vector3, 4> worldCornersOfCanvas;
@@ -157,14 +158,6 @@ class CanvasBasedGrid : public ButtonSelectionMutex {
   bool StepFadeIn();
   void HideNotices() const;
 
-  struct Cylinder {
-    float rotateCenter = 0;
-    float zOffset = 0;
-    bool disableCurve = false;
-
-    bool operator==(const Cylinder&) const = default;
-  };
-
   Tween<float> gridTween{[this](float value) { OnValueUpdateTweenGrid(value); },
                          [this](bool) { CompletedTweeningGrid(); }, 0.5f};
   Tween<Vector2> scrollingTween{
@@ -172,7 +165,10 @@ class CanvasBasedGrid : public ButtonSelectionMutex {
       [this](bool) { isScrollerTweening = false; }, 0.5f};
   Ref<RectTransform> viewportTransform;
   float cachedCanvasZPos = 0;
-  Cylinder appliedCylinder;
+  /// The cylinder last laid out.
+  float cachedRotateCenter = 0;
+  bool cachedDisableCurve = false;
+  float cachedZOffset = 0;
   Ref<SceneObject> lastSelectedTile;
   float lerpTime = 0;
   int fadeInPart1Hits = 0;

@@ -51,6 +51,13 @@ void Slot::SetUp() {
   tilePooler = SimpleObjectPoolManager::GetInstance(kPoolName);
   rectTrans = Owner().Require<RectTransform>();
   tileWidth = rectTrans->Size().x;
+  tileHeight = rectTrans->Size().y;
+  const CanvasBasedGrid& grid = *parentCanvasBasedGrid;
+  const float spacing = grid.tileSpacingX;
+  minRange2 = grid.LeftEdge() - 2 * tileWidth - spacing;
+  minRange = grid.LeftEdge() - tileWidth - spacing / 2;
+  maxRange = grid.RightEdge() + spacing / 2;
+  maxRange2 = grid.RightEdge() + spacing + tileWidth;
   isReady = true;
 }
 
@@ -76,12 +83,6 @@ void Slot::OnFrame() {
 
 CellVisibilityState Slot::Classify(float leftEdge) const {
   const CanvasBasedGrid& grid = *parentCanvasBasedGrid;
-  const float spacing = grid.tileSpacingX;
-  const float minRange2 = grid.LeftEdge() - 2 * tileWidth - spacing;
-  const float minRange = grid.LeftEdge() - tileWidth - spacing / 2;
-  const float maxRange = grid.RightEdge() + spacing / 2;
-  const float maxRange2 = grid.RightEdge() + spacing + tileWidth;
-
   using enum tolm::CellVisibilityState;
   if (leftEdge < minRange2 || leftEdge > maxRange2) return FullyInvisible;
   if (leftEdge <= minRange || leftEdge >= maxRange) return FullyInvisibleButSelectable;
@@ -135,8 +136,7 @@ void Slot::OnChangingGridState(GridState state, float value) const {
   if (ct) ct->OnChangingGridState(state, value);
 }
 
-void Slot::OnGridItemRemoved(int index) {
-  if (index < tileIdx) --tileIdx;
+void Slot::OnGridItemRemoved(int index) const {
   if (ct) ct->OnGridItemRemoved(index);
 }
 

@@ -23,6 +23,7 @@ class CanvasTileModelController : public RaycastableSelectableElement {
   Ref<CanvasTile> ct;  ///< Empty far from the window.
   Ref<RectTransform> rectTrans;
   float tileWidth = 0;
+  float tileHeight = 0;
   CellVisibilityState cellVisibility = CellVisibilityState::FullyVisible;
   /// The x of the slot's left edge when it was last classified.
   float correctlyAnchoredProxyPosition = 0;
@@ -47,7 +48,7 @@ class CanvasTileModelController : public RaycastableSelectableElement {
 
   void OnChangedGridState(GridState state) const;
   void OnChangingGridState(GridState state, float value) const;
-  void OnGridItemRemoved(int index);
+  void OnGridItemRemoved(int index) const;
   void UpdateTile() const;
   void OnDownloadStateChanged(int filmId, DownloaderGlobals::DownloadState state) const;
   void OnDownloadProgressChanged(int filmId, float progress) const;
@@ -58,6 +59,11 @@ class CanvasTileModelController : public RaycastableSelectableElement {
   int contentId = -1;
   int tileIdx = -1;
   TexturePtr tileImage;
+  /// The band's limits: beyond the outer two the slot holds no tile.
+  float minRange2 = 0;
+  float minRange = 0;
+  float maxRange = 0;
+  float maxRange2 = 0;
   bool isPlaced = false;
   bool isReady = false;
 };

@@ -11,8 +11,6 @@ namespace {
 
 using enum CanvasCountdown::countdownStates;
 
-constexpr const char* TIME_FORMAT = "{:02}";
-
 std::optional<CanvasCountdown::Moment> ParseMoment(const std::string& text) {
   const auto time = ParseDateTime(text);
   if (!time) return std::nullopt;
@@ -25,16 +23,17 @@ CanvasCountdown::Moment CanvasCountdown::SystemTime() {
   return std::chrono::floor<Moment::duration>(std::chrono::system_clock::now());
 }
 
-void CanvasCountdown::StartCountdown(const DisplayContent& data, bool isDestroyable) {
+void CanvasCountdown::StartCountdown(const DisplayContent& data, bool destroyable) {
   state = NOSTATE;
-  useCountdownStart = useCountdownEnd = true;
-  id = data.id;
-  availableDateStart = ParseMoment(data.releaseDate);
-  availableDateEnd = ParseMoment(data.expirationDate);
+  _useCountdownStart = _useCountdownEnd = true;
+  _id = data.id;
+  _availableDateStart = ParseMoment(data.releaseDate);
+  _availableDateEnd = ParseMoment(data.expirationDate);
   countdownActive = true;
-  countdownTextStart = countdownTextEnd = countdownTextAfter = "";
-  if (!data.timerColor.empty()) counterColor = ParseHtmlColor(data.timerColor).value_or(kWhite);
-  destroyable = isDestroyable;
+  _countdownTextStart = _countdownTextEnd = _countdownTextAfter = "";
+  _counterColor = data.timerColor;
+  if (!_counterColor.empty()) counterColor = ParseHtmlColor(_counterColor).value_or(kWhite);
+  _destroyable = destroyable;
   setTimerColor(counterColor);
   CountdownObj->SetActive(true);
 }
@@ -62,23 +61,23 @@ void CanvasCountdown::SetState(countdownStates value) {
 
 void CanvasCountdown::OnFrame() {
   if (!countdownActive) return;
-  Log::Info(fmt::format("available date valid {}", BoolText(availableDateStart.has_value())));
+  Log::Info(fmt::format("available date valid {}", BoolText(_availableDateStart.has_value())));
 
   const Moment now = clock();
-  if (const auto start = availableDateStart; start && now < *start) {
+  if (const auto start = _availableDateStart; start && now < *start) {
     SetState(COUNTINGDOWNTOSTART);
-    ShowRemaining(useCountdownStart, *start - now, countdownTextStart);
-  } else if (const auto end = availableDateEnd; end && now < *end) {
+    ShowRemaining(_useCountdownStart, *start - now, _countdownTextStart);
+  } else if (const auto end = _availableDateEnd; end && now < *end) {
     SetState(COUNTINGDOWNTOEND);
-    ShowRemaining(useCountdownEnd, *end - now, countdownTextEnd);
+    ShowRemaining(_useCountdownEnd, *end - now, _countdownTextEnd);
   } else if (end) {
     if (state == ENDHIT) return;
     SetState(ENDHIT);
-    CountdownLabel->SetText(countdownTextAfter);
+    CountdownLabel->SetText(_countdownTextAfter);
     CountdownObj->SetActive(false);
   } else {
     SetState(COUNTDOWNOVER);
-    if (destroyable) {
+    if (_destroyable) {
       Owner().Destroy();
     } else {
       EndCountdown();

@@ -24,6 +24,9 @@ class CanvasCountdown : public Component {
   /// Coarser than the system clock's own, which cannot hold a date such as the year 9999.
   using Moment = std::chrono::sys_time<std::chrono::milliseconds>;
 
+  /// Each number has at least two digits.
+  static constexpr const char* TIME_FORMAT = "{:02}";
+
   Ref<SceneObject> CountdownObj;  ///< Holds the numbers.
   Ref<Text> CountdownDays, CountdownHours, CountdownMins, CountdownSec, CountdownLabel;
   Ref<Text> divider1, divider2, divider3, divider4, divider5;
@@ -31,16 +34,16 @@ class CanvasCountdown : public Component {
   std::function<Moment()> clock = SystemTime;
 
   // `StartCountdown` resets these, so set them after it.
-  bool useCountdownStart = false;
-  bool useCountdownEnd = false;
-  std::string countdownTextStart, countdownTextEnd, countdownTextAfter;
+  bool _useCountdownStart = false;
+  bool _useCountdownEnd = false;
+  std::string _countdownTextStart, _countdownTextEnd, _countdownTextAfter;
 
   Event<> OnCountdownStarted;
   Event<> OnCountdownStartEnded;  ///< The film is out.
   Event<> OnCountdownEndEnded;    ///< The film has expired.
 
   /// A destroyable widget removes its object when there is no date to wait for.
-  void StartCountdown(const DisplayContent& data, bool isDestroyable);
+  void StartCountdown(const DisplayContent& data, bool destroyable);
   void EndCountdown();
   bool IsCounting() const { return countdownActive; }
   void setTimerColor(Color color) const;
@@ -56,10 +59,11 @@ class CanvasCountdown : public Component {
   void ShowRemaining(bool shown, std::chrono::milliseconds span, const std::string& caption) const;
 
   bool countdownActive = false;
-  bool destroyable = false;
-  int id = 0;
-  std::optional<Moment> availableDateStart;
-  std::optional<Moment> availableDateEnd;
+  bool _destroyable = false;
+  int _id = 0;
+  std::optional<Moment> _availableDateStart;
+  std::optional<Moment> _availableDateEnd;
+  std::string _counterColor;  ///< As the film gives it.
   Color counterColor = kClear;
   countdownStates state = countdownStates::NOSTATE;
 };

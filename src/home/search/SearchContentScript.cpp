@@ -39,8 +39,10 @@ void SearchContentScript::Open() {
   allVideoCount.assign(catalogue.begin(), catalogue.end());
   VRKeyboard::OnKeyboardClose.Subscribe(this, &SearchContentScript::Close);
   isSearching = true;
-  VRKeyboard::Instance->Open(searchedText);
+  VRKeyboard& keyboard = *VRKeyboard::Instance;
+  keyboard.Open("");
   VRKeyboard::OnInputUpdated.Subscribe(this, &SearchContentScript::OnKeyboardText);
+  keyboard.displayText->SetText(searchedText);
   FilterContent(searchedText, true);
 }
 
@@ -62,8 +64,9 @@ void SearchContentScript::FilterContent(const std::string& text, bool force) {
 }
 
 void SearchContentScript::RefreshSearch() {
+  FilterContentBasedOnSearch();
   repopulation.Stop();
-  repopulation = Start(PopulateGridWithSearch(FilterContentBasedOnSearch()));
+  repopulation = Start(PopulateGridWithSearch());
 }
 
 SearchContentScript::MatchEnum SearchContentScript::Matches(const DisplayContent& content,
@@ -80,23 +83,22 @@ SearchContentScript::MatchEnum SearchContentScript::Matches(const DisplayContent
   return std::ranges::any_of(content.keywords, holds) ? MatchEnum::KEYWORD : MatchEnum::NONE;
 }
 
-std::vector<int> SearchContentScript::FilterContentBasedOnSearch() const {
-  if (searchedText.empty()) return {};
+void SearchContentScript::FilterContentBasedOnSearch() {
+  filteredIdsToShow.clear();
+  if (searchedText.empty()) return;
   std::map<MatchEnum, std::vector<int>> byRank;
   for (const DisplayContentPtr& film : allVideoCount)
     byRank[Matches(*film, searchedText)].push_back(film->id);
   byRank.erase(MatchEnum::NONE);
 
-  std::vector<int> ids;
-  for (const auto& [rank, group] : byRank) ids.insert(ids.end(), group.begin(), group.end());
-  return ids;
+  for (const auto& [rank, group] : byRank)
+    filteredIdsToShow.insert(filteredIdsToShow.end(), group.begin(), group.end());
 }
 
-Routine SearchContentScript::PopulateGridWithSearch(std::vector<int> filteredIdsToShow) {
+Routine SearchContentScript::PopulateGridWithSearch() {
   if (!gridHeight) gridHeight = GridRoot().Position().y;
   SetGridHeight(*gridHeight - kOutOfSight);
-  Routine populate =
-      CanvasBasedGrid::Instance->PopulateGrid(std::move(filteredIdsToShow), false, false);
+  Routine populate = CanvasBasedGrid::Instance->PopulateGrid(filteredIdsToShow, false, false);
   co_await populate;
   co_await NextFrame();
   BringGridBack();

@@ -31,12 +31,13 @@ class SearchContentScript : public Component {
  private:
   void OnCreate() override;
 
-  std::vector<int> FilterContentBasedOnSearch() const;
-  Routine PopulateGridWithSearch(std::vector<int> filteredIdsToShow);
+  void FilterContentBasedOnSearch();
+  Routine PopulateGridWithSearch();
   void BringGridBack();
 
-  std::vector<DisplayContentPtr>
-      allVideoCount;  ///< The catalogue as it was when the search opened.
+  /// The catalogue as it was when the search opened.
+  std::vector<DisplayContentPtr> allVideoCount;
+  std::vector<int> filteredIdsToShow;  ///< The last result, best first.
   RoutineHandle repopulation;
   std::optional<float> gridHeight;  ///< Where the grid belongs, while it is out of sight.
 };

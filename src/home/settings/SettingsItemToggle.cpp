@@ -16,7 +16,7 @@ void SettingsItemToggle::SetToggleState(bool value) const {
 }
 
 void SettingsItemToggle::SetValue(bool value) const {
-  setting->ChangeValue(value);
+  setting->Value(value);
   setting->SendAnalyticsButtonHit(value);
 }
 

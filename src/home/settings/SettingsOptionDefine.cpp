@@ -6,7 +6,7 @@
 
 namespace tolm {
 
-void SettingsOptionDefine::ChangeValue(bool value) {
+void SettingsOptionDefine::Value(bool value) {
   SetValue(value);
   OnValueChange.Raise(value);
 }

@@ -14,13 +14,14 @@ class SettingsOptionDefine : public Component {
   virtual std::string GetAnalyticsName() const = 0;
   virtual std::string GetTitle() const = 0;
   virtual bool GetValue() const = 0;
-  /// Only stores it; see `ChangeValue`.
+  /// Only stores it; setting `Value` also tells the rows.
   virtual void SetValue(bool value) = 0;
   virtual bool ShouldShow() const = 0;
 
+  /// The property `Value`. Its setter cannot be called `SetValue`, which is the store above.
   bool Value() const { return GetValue(); }
   /// Stores the value and tells the rows that show it.
-  void ChangeValue(bool value);
+  void Value(bool value);
   void SendAnalyticsButtonHit(bool value) const;
 };
 

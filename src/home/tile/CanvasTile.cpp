@@ -34,8 +34,6 @@ void CanvasTile::OnCreate() {
 void CanvasTile::OnDisable() {
   SetAlpha(0);
   texture2d = nullptr;
-  // The pointer's exit does not reach a tile that went back to the pool from under it.
-  if (isSelected) HandleCellDeselected();
 }
 
 void CanvasTile::SetupTile(int filmId, CanvasBasedGrid& canvasGrid, int idx, TexturePtr imgCached) {
@@ -46,8 +44,12 @@ void CanvasTile::SetupTile(int filmId, CanvasBasedGrid& canvasGrid, int idx, Tex
   parentCanvasBasedGrid = canvasGrid;
   visibilityManager = Owner().Parent()->Require<CanvasTileModelController>();
   tileWidth = visibilityManager->tileWidth;
+  minRange = canvasGrid.LeftEdge() - tileWidth - canvasGrid.tileSpacingX / 2;
+  maxRange = canvasGrid.RightEdge() + canvasGrid.tileSpacingX / 2;
   contentId = filmId;
   tileIdx = idx;
+  scrollRect = Owner().GetInParents<GridScrollView>();
+  rectTrans = visibilityManager->rectTrans;
   localRectTrans = Owner().Require<RectTransform>();
 
   if (!mat) mat = defaultMaterial->Copy();
@@ -57,8 +59,6 @@ void CanvasTile::SetupTile(int filmId, CanvasBasedGrid& canvasGrid, int idx, Tex
   SetBrightness(1);
   SetAlphaAndGradient(1, 1);
   SetTintSelectedOutline(0, false);
-  CompletedTintTween(true);
-  allowTileUpdate = true;
 
   const auto* buffer = Owner().GetInChildren<CanvasTileBufferDeselect>(Inactive::Include);
   childRaycastableObjectImg = buffer ? buffer->Owner().Get<RawImage>() : nullptr;
@@ -194,10 +194,10 @@ void CanvasTile::HandleCellSelected() {
   SFXController::Play(&SFXController::FlipHorizontal, GetTransform().Position());
   SetShader(ShaderStates::OpaqueSelected);
 
-  const Vector2 velocity = grid.scrollRect->velocity;
-  if (cellVisibility == CellVisibilityState::FullyInvisibleButSelectable &&
+  const Vector2 velocity = scrollRect->velocity;
+  if (CellVisibility == CellVisibilityState::FullyInvisibleButSelectable &&
       glm::dot(velocity, velocity) < 0.01f) {
-    grid.ScrollToItem(*visibilityManager->rectTrans);
+    grid.ScrollToItem(*rectTrans);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "catalogue/downloads/DownloaderGlobals.h"
 #include "catalogue/records/DisplayContent.h"
+#include "home/grid/GridScrollView.h"
 #include "home/grid/GridState.h"
 #include "platform/ui/canvas/Image.h"
 #include "platform/ui/canvas/RawImage.h"
@@ -78,7 +79,7 @@ class CanvasTile : public RaycastableSelectableElement,
 
   /// Places and fades the tile, if anything has asked for that.
   void LayOut();
-  CellVisibilityState CellVisibility() const { return cellVisibility; }
+  CellVisibilityState cellVisibility() const { return CellVisibility; }
   void SetCellVisibility(CellVisibilityState value);
   static Vector2 PointOnCircle(float radius, float angleInDegrees, Vector2 origin);
 
@@ -130,15 +131,14 @@ class CanvasTile : public RaycastableSelectableElement,
   void LeanTowardsCursor();
   void StepOutline();
 
-  struct Fade {
-    float alpha = -1;
-    float gradient = -1;
-    float visible = -1;
-
-    bool operator==(const Fade&) const = default;
-  };
+  /// A quarter of a turn, in radians.
+  static constexpr float halfPI = 1.5707964f;
+  /// The outline comes and goes in a tenth of a second.
+  float animationMultiplier = 10;
 
   Ref<CanvasTileModelController> visibilityManager;
+  Ref<GridScrollView> scrollRect;
+  Ref<RectTransform> rectTrans;  ///< The slot's.
   Ref<CanvasBasedGrid> parentCanvasBasedGrid;
   Ref<RawImage> rawImg;
   Ref<RawImage> childRaycastableObjectImg;
@@ -153,15 +153,23 @@ class CanvasTile : public RaycastableSelectableElement,
   int timeSinceLastDownloadStateCheck = 0;
 
   float tileWidth = 0;
+  float minRange = 0;  ///< The left end of the left edge's fading range.
+  float maxRange = 0;  ///< The right end of the right edge's.
   float angleUnclamped = 0;
+  float angleBegin = 0;  ///< How far the tile has come into the left edge's range.
+  float angleEnd = 0;    ///< And into the right edge's.
   float correctRangeForUltimateVisibility = 1;
   float remappedRange = 0;
   Vector2 mRot;  ///< The lean towards the cursor, each from -1 to 1.
-  CellVisibilityState cellVisibility = CellVisibilityState::FullyVisible;
+  CellVisibilityState CellVisibility = CellVisibilityState::FullyVisible;
   bool fadeOutTilesOnTransition = true;
   bool ignoreTileUpdate = false;  ///< While its picture is away on the film's page.
 
-  Fade lastFade;
+  /// What the fade last applied; -1 has the next one applied whatever it is.
+  float lastVisible = -1;
+  float lastAlpha = -1;
+  float lastGradient = -1;
+  Color newColor{1, 1, 1, 1};  ///< Only its alpha changes.
   float lastBrightness = -1;
   float lastTintSelectedOutline = -1;
   ShaderStates currentShaderState = ShaderStates::OpaqueNotSelected;

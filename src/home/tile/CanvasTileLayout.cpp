@@ -9,8 +9,6 @@ namespace {
 
 /// How much nearer a tile comes when it is pointed at.
 constexpr float kHoverLift = 0.3f;
-/// The window's first and last columns stand a quarter of a circle apart.
-constexpr float kWindowDegrees = 90;
 
 }  // namespace
 
@@ -21,7 +19,7 @@ void CanvasTile::LayOut() {
   MeasureAgainstWindow();
 
   if (parentCanvasBasedGrid->disableCurve ||
-      cellVisibility == CellVisibilityState::FullyInvisible) {
+      CellVisibility == CellVisibilityState::FullyInvisible) {
     localRectTrans->SetAnchoredPosition3D({});
     GetTransform().SetLocalRotation({});
   } else {
@@ -43,8 +41,8 @@ void CanvasTile::FollowSlotVisibility() {
 }
 
 void CanvasTile::SetCellVisibility(CellVisibilityState value) {
-  if (value == cellVisibility || ignoreTileUpdate) return;
-  cellVisibility = value;
+  if (value == CellVisibility || ignoreTileUpdate) return;
+  CellVisibility = value;
   for (RawImage* image : Owner().GetAllInChildren<RawImage>()) {
     image->SetEnabled(value != CellVisibilityState::FullyInvisible);
   }
@@ -55,29 +53,40 @@ void CanvasTile::MeasureAgainstWindow() {
   const float leftEdge = visibilityManager->correctlyAnchoredProxyPosition;
   const float firstColumn = grid.LeftEdge();
   const float lastColumn = grid.RightEdge() - tileWidth;
-  const float fadeLength = tileWidth + grid.tileSpacingX / 2;
 
   angleUnclamped = (leftEdge - firstColumn) / (lastColumn - firstColumn);
-  // Set inside the window too: a quick scroll can leave the edge's range half faded.
-  const float outside = std::max({firstColumn - leftEdge, leftEdge - lastColumn, 0.0f});
-  correctRangeForUltimateVisibility = 1 - outside / fadeLength;
-  if (outside > 0) remappedRange = angleUnclamped < 0 ? 0 : 1;
+  angleBegin = (leftEdge - minRange) / (firstColumn - minRange);
+  angleEnd = 1 - (leftEdge - lastColumn) / (maxRange - lastColumn);
+  if (angleUnclamped < 0) {
+    remappedRange = 0;
+    correctRangeForUltimateVisibility = angleBegin;
+  } else if (angleUnclamped > 1) {
+    correctRangeForUltimateVisibility = angleEnd;
+    remappedRange = 1;
+  } else {
+    // Every shader blends, and a quick scroll would leave a tile in the window as faded as it
+    // was in the last frame it spent in an edge's range.
+    correctRangeForUltimateVisibility = 1;
+  }
 }
 
 void CanvasTile::PlaceOnCylinder() {
   const CanvasBasedGrid& grid = *parentCanvasBasedGrid;
   const float radius = Lerp(grid.tileRadius, grid.tileRadius - kHoverLift, lastTintSelectedOutline);
-  const float degrees = grid.rotateCenter - angleUnclamped * kWindowDegrees;
+  // The window's first and last columns stand a quarter of a circle apart.
+  const float angle = grid.rotateCenter * 0.017453292f - angleUnclamped * halfPI;
 
   // The slot slides along a straight line; taking its place away leaves the tile on the circle.
   const float slotX =
       visibilityManager->GetTransform().LocalPosition().x + grid.GetTransform().LocalPosition().x;
-  const Vector2 point = PointOnCircle(radius, degrees, {grid.RightEdge() - slotX, -grid.zOffset});
+  const Vector2 point =
+      PointOnCircle(radius, glm::degrees(angle), {grid.RightEdge() - slotX, -grid.zOffset});
   const Vector3 target(point.x, localRectTrans->AnchoredPosition().y, point.y);
   localRectTrans->SetAnchoredPosition3D(Lerp(Vector3(), target, grid.lerpFromCircleToCylinder));
 
   LeanTowardsCursor();
-  const Quaternion rotation = Euler(0, 90 - degrees, 0) * Euler(mRot.y * 20, mRot.x * 10, 0);
+  const Quaternion rotation =
+      Euler(0, (halfPI - angle) * 57.29578f, 0) * Euler(mRot.y * 20, mRot.x * 10, 0);
   GetTransform().SetLocalRotation(Slerp({}, rotation, grid.lerpFromCircleToCylinder));
 }
 

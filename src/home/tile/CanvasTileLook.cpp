@@ -2,33 +2,33 @@
 #include "platform/engine/core/Time.h"
 
 namespace tolm {
-namespace {
-
-/// The outline comes and goes in a tenth of a second.
-constexpr float animationMultiplier = 10;
-
-}  // namespace
 
 void CanvasTile::SetAlpha(float val) {
   if (!rawImg) return;
   SetShader(ShaderStates::Transparent);
-  lastFade = {};
-  const Color color(1, 1, 1, std::max(2 * val - 1, 0.0f));
+  lastVisible = lastAlpha = lastGradient = -1;
+  newColor.a = std::max(2 * val - 1, 0.0f);
   mat->SetFloat("_Gradient", 0.5f);
   mat->SetFloat("_Visible", std::min(2 * val, 1.0f));
-  mat->SetColor("_Color", color);
-  OnColorAndGradientUpdated.Raise(color, -1, val);
+  mat->SetColor("_Color", newColor);
+  OnColorAndGradientUpdated.Raise(newColor, -1, val);
 }
 
 void CanvasTile::SetAlphaAndGradient(float val, float gradient) {
-  const Fade fade = gridItemSubmitted.Get() == this ? Fade{0, 0, 0} : Fade{val, gradient, 1};
-  if (fade == lastFade) return;
-  lastFade = fade;
-  const Color color(1, 1, 1, fade.alpha);
-  OnColorAndGradientUpdated.Raise(color, fade.gradient, fade.visible);
-  mat->SetColor("_Color", color);
-  mat->SetFloat("_Visible", fade.visible);
-  mat->SetFloat("_Gradient", fade.gradient);
+  // Hidden while its picture flies to the film's page.
+  const bool isAway = gridItemSubmitted.Get() == this;
+  const float alpha = isAway ? 0 : val;
+  const float visible = isAway ? 0 : 1;
+  if (isAway) gradient = 0;
+  if (alpha == lastAlpha && gradient == lastGradient && visible == lastVisible) return;
+  lastAlpha = alpha;
+  lastGradient = gradient;
+  lastVisible = visible;
+  newColor.a = alpha;
+  OnColorAndGradientUpdated.Raise(newColor, gradient, visible);
+  mat->SetColor("_Color", newColor);
+  mat->SetFloat("_Visible", visible);
+  mat->SetFloat("_Gradient", gradient);
 }
 
 void CanvasTile::SetBrightness(float val) {

@@ -4,33 +4,49 @@
 
 namespace tolm {
 
-void TileLookFollower::FollowTile(const char* colorName) {
+void TileLookFollower::FollowTile(Graphic& graphic, const char* colorName) {
   colorProperty = colorName;
-  graphic = Owner().Require<Graphic>();
-  graphic->material = graphic->material->Copy();
-  const Ref<CanvasTile> parentTile = Owner().GetInParents<CanvasTile>();
+  follower = graphic;
+  graphic.material = graphic.material->Copy();
+  parentTile = Owner().GetInParents<CanvasTile>();
   parentTile->OnColorAndGradientUpdated.Subscribe(this, &TileLookFollower::SetAlphaAndGradient);
   parentTile->OnBrightnessUpdated.Subscribe(this, &TileLookFollower::SetBrightness);
 }
 
 void TileLookFollower::SetAlphaAndGradient(Color col, float gradientVal, float visible) {
-  graphic->material->SetColor(colorProperty, col);
-  graphic->material->SetFloat("_Gradient", gradientVal);
-  graphic->material->SetFloat("_Visible", visible);
+  follower->material->SetColor(colorProperty, col);
+  follower->material->SetFloat("_Gradient", gradientVal);
+  follower->material->SetFloat("_Visible", visible);
 }
 
 void TileLookFollower::SetBrightness(float brightness) {
-  graphic->material->SetFloat("_Brightness", brightness);
+  follower->material->SetFloat("_Brightness", brightness);
+}
+
+void CanvasTileRenderingChild::OnCreate() {
+  img = Owner().Require<RawImage>();
+  FollowTile(*img, "_Color");
 }
 
 void CanvasTileRenderingChild::SetAlphaAndGradient(Color col, float gradientVal, float visible) {
-  graphic->SetEnabled(true);
+  img->SetEnabled(true);
   TileLookFollower::SetAlphaAndGradient(col, gradientVal, visible);
 }
 
 void CanvasTileRenderingChild::SetBrightness(float brightness) {
-  graphic->SetEnabled(true);
+  img->SetEnabled(true);
   TileLookFollower::SetBrightness(brightness);
+}
+
+void CanvasTileRenderingChildImage::OnCreate() {
+  img = Owner().Require<Image>();
+  FollowTile(*img, "_Color");
+}
+
+void CanvasTileRenderingChildText::OnFirstFrame() {
+  textComponent = Owner().Require<Text>();
+  FollowTile(*textComponent, "_FaceColor");
+  setup = true;
 }
 
 }  // namespace tolm

@@ -23,16 +23,16 @@ void Butterfly::OnFirstFrame() {
   radius = 6 + 10 * RandomValue();
   speed = 0.001f + 0.001f * RandomValue();
   if (RandomValue() > 0.5f) speed = -speed;
+  direction = speed > 0 ? 1 : -1;
   a = 2 * kPi * RandomValue();
   vertSpeed = 2.13f + 1.43f * RandomValue();
   animation = Owner().Require<WingBeat>();
 }
 
 void Butterfly::OnFrame() {
-  const float acc = 1.5f - std::sin(0.34f * speed);
+  acc = 1.5f - std::sin(0.34f * speed);
   a += acc * speed;
   const float height = 2 * std::cos(a * vertSpeed);
-  const float direction = speed > 0 ? 1 : -1;
   GetTransform().SetPosition({radius * std::cos(a), height, 1.33f * radius * std::sin(a)});
   GetTransform().SetRotation(Euler(0, a * direction + kPi, 0));
   animation->speed = std::max(0.5f, height);

@@ -26,7 +26,9 @@ class Butterfly : public Component {
   Ref<WingBeat> animation;
   float radius = 0;
   float speed = 0;  ///< Radians a frame.
+  float direction = 1;
   float vertSpeed = 0;
+  float acc = 0;
   float a = 0;
 };
 

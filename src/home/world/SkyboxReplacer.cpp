@@ -1,7 +1,5 @@
 #include "home/world/SkyboxReplacer.h"
 
-#include <utility>
-
 #include "platform/engine/graphics/Camera.h"
 
 namespace tolm {
@@ -19,19 +17,16 @@ void SkyboxReplacer::ResetSkybox() {
     Start(ResetWithAnimation());
     return;
   }
+  color = Color(kNeutralTint, kNeutralTint, kNeutralTint, 1);
   SetMaterial();
   SetColor(kNeutralTint);
 }
 
 Routine SkyboxReplacer::ResetWithAnimation() {
-  // Takes up a fade that was cut short where it stopped, or the sky would flash.
-  float tint = Sky::Get() ? Sky::Get()->GetColor("_Tint").r : 0;
-  if (Sky::Get() != skyboxMaterial) {
-    const float seconds = tint / kNeutralTint;
-    co_await fade.tween(std::exchange(tint, 0), 0, seconds);
-  }
+  co_await fade.tween(kNeutralTint, 0);
   SetMaterial();
-  co_await fade.tween(tint, kNeutralTint);
+  SetColor(0);
+  co_await fade.tween(0, kNeutralTint);
 }
 
 void SkyboxReplacer::SetMaterial() const {
@@ -41,9 +36,10 @@ void SkyboxReplacer::SetMaterial() const {
   if (!showWaterOnFadeIn) kavrinLogoObj->SetActive(false);
 }
 
-void SkyboxReplacer::SetColor(float val) const {
+void SkyboxReplacer::SetColor(float val) {
   if (water) water->SetFloat("_Multiply", 1 - 2 * val);
-  if (Sky::Get()) Sky::Get()->SetColor("_Tint", {val, val, val, 1});
+  color = Color(val, val, val, color.a);
+  if (Sky::Get()) Sky::Get()->SetColor("_Tint", color);
 }
 
 Routine SkyboxReplacer::FadeLogoInLater() {

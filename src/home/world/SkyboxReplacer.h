@@ -17,11 +17,13 @@ class SkyboxReplacer : public Component {
   bool showWaterOnFadeIn = false;
   /// Whether the old sky fades to black and the new one out of it.
   bool animate = true;
+  /// The tint last written.
+  Color color{0.5f, 0.5f, 0.5f, 1};
 
   void ResetSkybox();
   void SetMaterial() const;
   /// 0 is black and 0.5 the sky as it is.
-  void SetColor(float val) const;
+  void SetColor(float val);
   void SetLogo(float val) const { logo->SetFloat("_Multiply", val); }
   void LogoFadeIn();
 

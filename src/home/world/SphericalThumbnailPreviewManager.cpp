@@ -27,6 +27,10 @@ bool MayBeLocalFile(int contentId) {
 
 }  // namespace
 
+void SphericalThumbnailPreviewManager::OnFirstFrame() {
+  if (rotateScript) rotateScript = Owner().Get<RotateMaterial>();
+}
+
 void SphericalThumbnailPreviewManager::SetupContent(int contentId) {
   const auto url = KavrinContentLoader::Instance->Get360StaticImages(contentId);
   if (!url) return;
@@ -44,9 +48,9 @@ auto SphericalThumbnailPreviewManager::StageNextImage(int contentId, const std::
   std::error_code ignored;
   if (MayBeLocalFile(contentId) && std::filesystem::is_regular_file(url, ignored)) {
     Log::Info("qqq File already local");
-    return {url, url, false};
+    return {url, url};
   }
-  return {url, CachePath(url), true};
+  return {url, CachePath(url)};
 }
 
 Routine SphericalThumbnailPreviewManager::ImageLooper(Still still) {
@@ -69,16 +73,12 @@ std::optional<Bitmap> SphericalThumbnailPreviewManager::LoadPreviewSphere(const 
   }
   const auto bytes = ReadFile(still.previewPath);
   if (!bytes) return std::nullopt;
-  if (auto picture = Service<PictureDecoder>::Get().Decode(*bytes)) return picture;
-  // So that the next visit fetches it again.
-  if (still.isCached) std::filesystem::remove(still.previewPath, ignored);
-  return std::nullopt;
+  return Service<PictureDecoder>::Get().Decode(*bytes);
 }
 
 void SphericalThumbnailPreviewManager::LoadNextImage(Bitmap picture) {
   if (rotateScript) rotateScript->Reset();
-  // The last film's still may yet be fading.
-  if (Sky::Get() == mat) OnUpdateAlpha(0);
+  OnUpdateAlpha(0);
   mat->SetMainTexture(Texture::FromBitmap(std::move(picture)));
   onFrameReady.Raise();
 }

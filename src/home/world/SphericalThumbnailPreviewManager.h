@@ -12,7 +12,8 @@ namespace tolm {
 class SphericalThumbnailPreviewManager : public Component {
  public:
   MaterialPtr mat;
-  Ref<RotateMaterial> rotateScript;  ///< May be empty.
+  /// May be empty. Set, it is replaced on the first frame by the turn on this object, if any.
+  Ref<RotateMaterial> rotateScript;
 
   /// Raised when a still is on the material. A still that is given up drops the subscribers.
   Event<> onFrameReady;
@@ -28,9 +29,9 @@ class SphericalThumbnailPreviewManager : public Component {
   struct Still {
     std::string url;
     std::filesystem::path previewPath;
-    bool isCached = false;  ///< Rather than the catalogue's own file.
   };
 
+  void OnFirstFrame() override;
   Routine ImageLooper(Still still);
   static Still StageNextImage(int contentId, const std::string& url);
   /// On a worker. Empty when the file cannot be had or is no picture.

@@ -116,7 +116,9 @@ void AddFilmPage(Scene& scene, SphericalThumbnailPreviewManager& preview) {
   SceneObject& panel = AddBox(root, "content", {.size = kPanel});
   page.detailViewParent = panel.Add<CanvasGroup>();
   MakePanel(panel);
-  page.splashImage = AddBox(panel, "picture place", kPictureBox).Add<RawImage>();
+  SceneObject& picturePlace = AddBox(panel, "picture place", kPictureBox);
+  picturePlace.Add<RawImage>();
+  page.splash = picturePlace;
   AddTexts(page, panel);
   AddActions(page, panel);
   AddDownloadStatus(page, panel);

@@ -120,14 +120,16 @@ SphericalThumbnailPreviewManager& AddWorlds(Scene& scene) {
   AddSun(scene.Add("Sky"), dusk, ripples);
 
   SceneObject& sphere = addWorld("Preview", Terrain::PreviewDetailsWorld, still);
-  auto& turn = sphere.Add<RotateMaterial>();
-  turn.mat = still;
-  turn.startingRotation = 90;
-  turn.speed = 0.008f;
   sphere.SetActive(false);
   worlds.Add<TerrainManager>();
 
-  auto& preview = scene.Add("Preview loader").Add<SphericalThumbnailPreviewManager>();
+  // The loader resets only a turn on its own object.
+  SceneObject& loader = scene.Add("Preview loader");
+  auto& turn = loader.Add<RotateMaterial>();
+  turn.mat = still;
+  turn.startingRotation = 90;
+  turn.speed = 0.008f;
+  auto& preview = loader.Add<SphericalThumbnailPreviewManager>();
   preview.mat = still;
   preview.rotateScript = turn;
   return preview;
