@@ -149,6 +149,12 @@ TEST_F(PlaybackTest, APlayAskedForWhileBufferingWaitsForTheNextReadyState) {
   EXPECT_FALSE(Overlay().bufferingCanvas->Enabled());
   TellState("true,0");
   EXPECT_EQ(players.Count("start"), 2) << "only one ready state carries the play out";
+
+  TellState("true,8");
+  Bridge().Play();
+  Bridge().Pause();
+  TellState("true,0");
+  EXPECT_EQ(players.Count("start"), 2) << "a pause overrides the play that waited";
 }
 
 TEST_F(PlaybackTest, APlayerThatCannotBeMadeIsReportedAndNothingPlays) {
@@ -197,12 +203,13 @@ TEST_F(PlaybackTest, TheStartedStateShowsTheFilmAndMalformedStatesAreDropped) {
 TEST_F(PlaybackTest, ProgressIsReportedByTenthsAndTheExitWithWhereTheFilmWas) {
   Watch(1);
   players.duration = 100'000;
-  for (const int seconds : {9, 14, 21, 60, 35, 99}) {
+  for (const int seconds : {9, 14, 21, 60, 35, 99, 100}) {
     players.position = seconds * 1000;
     RunSeconds(5.1);
   }
   EXPECT_THAT(Reported("contentPercentPlayed", "percentPlayed"),
-              ElementsAre("10", "20", "60", "90"));
+              ElementsAre("10", "20", "60", "90"))
+      << "the whole film is reported by its end alone";
 
   players.position = 42'900;
   Press(ControllerButton::App);
@@ -355,6 +362,22 @@ TEST_F(OfferTest, LongCreditsOfferTheNextFilmForTwelveSecondsFromWhereTheyWereEn
   EXPECT_THAT(Reported("contentStart", "isAutoPlay"), ElementsAre("False", "True"));
   EXPECT_THAT(Reported("contentStart", "previousContentStrId"), ElementsAre("", "film-1"));
   EXPECT_THAT(Reported("contentStart", "autoPlayType"), ElementsAre("", "Category"));
+}
+
+TEST_F(OfferTest, TheCreditTimesWaitUntilTheFilmsLengthIsKnown) {
+  catalogue.content.films[0].json += R"(, "credit_start_time": 40)";
+  catalogue.content.films[1].json += R"(, "ext": {"stream_available": true})";
+  VideoPlayerController::category = 1;
+  Watch(1);
+  At(1);
+  At(5);
+  EXPECT_FALSE(Offered());
+  players.duration = 100'000;
+  At(6);
+  At(39);
+  EXPECT_FALSE(Offered());
+  At(41);
+  EXPECT_TRUE(Offered());
 }
 
 TEST_F(OfferTest, BackWhileTheOfferShowsCancelsItAndLeavesTheFilm) {
