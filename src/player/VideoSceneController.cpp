@@ -87,7 +87,6 @@ void VideoSceneController::OnBackPressed(bool userInteraction) {
 }
 
 void VideoSceneController::NextVideoCanceled() {
-  if (launching) return;
   autoQueueEvent = canceled = true;
   if (autoQueueController->director->autoUpdateTime) {
     // The film is over, so there is nothing to go back to.

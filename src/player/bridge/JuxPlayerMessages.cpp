@@ -85,8 +85,6 @@ void JuxPlayer::onVideoSizeChanged(int width, int height, int bitrate) {
 void JuxPlayer::onPlayerError(const std::string& text) {
   Log::Error("onPlayerError : " + text);
   reports.Error(text);
-  // Whatever it was waiting for will not come.
-  Overlay().EnableDisableBuffering(false, false);
   ErrorSystem::ReportError(ErrorType::VideoPlayerError);
 }
 
