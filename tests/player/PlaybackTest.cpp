@@ -76,10 +76,16 @@ class PlaybackTest : public AppTest {
   /// Starts the film as the menu does, and runs until its scene has faded in.
   void Watch(int id) {
     StartAtHome();
+    WatchAgain(id);
+  }
+  void WatchAgain(int id) {
     VideoPlayerController::InitVideo(id, false);
     CanvasBasedGrid::ShowDetailOnReturn = id;
     TransitionController::GoTo(Levels::VideoPlayer);
     ASSERT_TRUE(RunUntilState(VIDEO_PLAYBACK));
+  }
+  [[nodiscard]] bool RunUntilPaused() {
+    return RunUntil([] { return Overlay().pausedState == Paused; });
   }
 
   static CanvasBasedVideoPlaybackUI& Overlay() { return *CanvasBasedVideoPlaybackUI::instance; }
@@ -237,6 +243,72 @@ TEST_F(PlaybackTest, BackJustAfterAResumeIsTakenForASlip) {
   EXPECT_TRUE(RunUntil([] { return CurrentState() == CONTENT_DETAIL; }));
 }
 
+TEST_F(PlaybackTest, TheEndOfAFilmIsNotTakenForASlip) {
+  Watch(1);
+  Overlay().HandleTap(false);
+  ASSERT_TRUE(RunUntilPaused());
+  Overlay().OnRequestHidePausedUI();
+  RunSeconds(0.2);
+  TellState("true,6");
+  EXPECT_TRUE(RunUntil([] { return CurrentState() == CONTENT_DETAIL; }));
+}
+
+TEST_F(PlaybackTest, AnExitCutShortByAnotherSceneDoesNotHoldUpTheNextFilmsExit) {
+  Watch(1);
+  Press(ControllerButton::App);
+  TransitionController::GoTo(Levels::Home);
+  ASSERT_TRUE(RunUntil([] { return CurrentState() == CONTENT_DETAIL; }));
+  WatchAgain(1);
+  Press(ControllerButton::App);
+  EXPECT_TRUE(RunUntil([] { return CurrentState() == CONTENT_DETAIL; }));
+}
+
+TEST_F(PlaybackTest, APauseInTheMomentAfterAResumeStandsAndComesOnce) {
+  Watch(1);
+  const auto pauseAndResume = [this] {
+    Overlay().HandleTap(false);
+    ASSERT_TRUE(RunUntilPaused());
+    Overlay().OnRequestHidePausedUI();
+    RunSeconds(0.4);
+  };
+  // A tap waits for the second after the resume, and a second tap meanwhile adds nothing.
+  pauseAndResume();
+  const long pauses = players.Count("pause");
+  Overlay().HandleTap(false);
+  RunSeconds(0.3);
+  Overlay().HandleTap(false);
+  ASSERT_TRUE(RunUntilPaused());
+  RunSeconds(0.5);
+  EXPECT_EQ(players.Count("pause"), pauses + 1);
+
+  // A dialog pauses at once, and the resume's echo must not start the film under it.
+  pauseAndResume();
+  const long starts = players.Count("start");
+  ErrorSystem::ReportError(ErrorType::InternalError);
+  RunSeconds(0.4);
+  EXPECT_EQ(players.Count("start"), starts);
+  EXPECT_EQ(Overlay().pausedState, Paused);
+}
+
+TEST_F(PlaybackTest, BufferingShownAgainRightAfterItWasHiddenStaysInSight) {
+  Watch(1);
+  for (const bool paused : {false, true}) {
+    if (paused) {
+      Overlay().HandleTap(false);
+      ASSERT_TRUE(RunUntilPaused());
+    }
+    Overlay().EnableDisableBuffering(true, false);
+    RunSeconds(0.5);
+    Overlay().EnableDisableBuffering(false, false);
+    RunFrames();
+    Overlay().EnableDisableBuffering(true, false);
+    RunSeconds(0.5);
+    const RawImage& image = paused ? *Overlay().miniBufferingImage : *Overlay().bigBufferingImage;
+    EXPECT_TRUE(image.Owner().ActiveSelf()) << paused;
+    EXPECT_EQ(image.color.a, 1) << paused;
+  }
+}
+
 TEST_F(PlaybackTest, ADragAlongTheSeekBarsMarginSeeksAndHoldsThePlayButtonStill) {
   players.duration = 100000;
   Watch(1);
@@ -389,6 +461,58 @@ TEST_F(OfferTest, BackWhileTheOfferShowsCancelsItAndLeavesTheFilm) {
   EXPECT_THAT(Reported("contentCanceled", "previousContentStrId"), ElementsAre("film-1"));
   EXPECT_TRUE(RunUntil([] { return CurrentState() == CONTENT_DETAIL; }));
   EXPECT_FALSE(Launched());
+}
+
+TEST_F(OfferTest, AClickOnAnOfferedFilmIsReportedOnceAndLaunchesIt) {
+  WatchWithCreditsAt(40);
+  At(41);
+  ClickText("Film 2");
+  RunFrames(3);
+  EXPECT_TRUE(Launched());
+  EXPECT_THAT(Reported("contentEvent", "eventName"),
+              ElementsAre("autoQueueUIStarted", "autoQueueUIVideoClicked"));
+}
+
+TEST_F(OfferTest, BackDuringTheFadeToTheNextFilmChangesNothing) {
+  WatchWithCreditsAt(40);
+  At(41);
+  At(53.5);
+  ASSERT_TRUE(Launched());
+  Press(ControllerButton::App);
+  ASSERT_TRUE(RunUntil([this] { return Reported("contentStart", "contentId").size() == 2; }));
+  EXPECT_THAT(Reported("contentExit", "contentTimecode"), IsEmpty());
+  EXPECT_THAT(Reported("contentCanceled", "contentStrId"), IsEmpty());
+  EXPECT_THAT(Reported("contentStart", "previousContentStrId"), ElementsAre("", "film-1"));
+}
+
+TEST_F(OfferTest, AFilmThatEndsUnderThePausePanelGoesOnOnceThePanelHasClosed) {
+  WatchWithCreditsAt(99.5);
+  At(99.8);
+  Overlay().HandleTap(false);
+  ASSERT_TRUE(RunUntilPaused());
+  TellState("true,6");
+  RunSeconds(2);
+  EXPECT_FALSE(Offered());
+  Overlay().OnRequestHidePausedUI();
+  RunSeconds(1);
+  EXPECT_TRUE(Offered());
+  RunSeconds(13);
+  EXPECT_TRUE(Launched());
+}
+
+TEST_F(OfferTest, ASeekUnderThePausePanelAfterTheEndLetsTheFilmGoOn) {
+  WatchWithCreditsAt(40);
+  At(30);
+  Overlay().HandleTap(false);
+  ASSERT_TRUE(RunUntilPaused());
+  TellState("true,6");
+  Overlay().HandleScrubberScrubbed(9);
+  RunSeconds(0.5);
+  EXPECT_EQ(players.position, 30'000);
+  Overlay().OnRequestHidePausedUI();
+  RunSeconds(1);
+  EXPECT_FALSE(Launched());
+  EXPECT_EQ(CurrentState(), VIDEO_PLAYBACK);
 }
 
 TEST_F(OfferTest, ShortCreditsCountDownToTheEndOfTheFilmWhichPlaysTheNext) {
