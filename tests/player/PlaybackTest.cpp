@@ -452,6 +452,15 @@ TEST_F(OfferTest, TheCreditTimesWaitUntilTheFilmsLengthIsKnown) {
   EXPECT_TRUE(Offered());
 }
 
+TEST_F(OfferTest, AnOfferThatClosesWhileItsTilesFadeInTakesThemAlong) {
+  WatchWithCreditsAt(40);
+  At(41);
+  ASSERT_TRUE(Offered());
+  At(30);
+  RunSeconds(2);
+  EXPECT_FALSE(FindLabel("Film 2"));
+}
+
 TEST_F(OfferTest, BackWhileTheOfferShowsCancelsItAndLeavesTheFilm) {
   WatchWithCreditsAt(40);
   At(41);
