@@ -38,6 +38,8 @@ class JuxPlayer : public Component, public MessageReceiver {
     STATE_PLAYBACK_IDLE = 11,
   };
   using MediaSurfaceEventType = MediaSurface::EventType;
+  /// Moves the numbers of the surface's events; nothing does.
+  static void SetEventBase(int value);
 
   // Scene values; the first two may be empty.
   Ref<SimpleTimelineRunner> timelineDirector;
@@ -102,6 +104,7 @@ class JuxPlayer : public Component, public MessageReceiver {
   static void IssuePluginEvent(MediaSurfaceEventType event);
   static void SetOnSky(std::string_view property, float value);
 
+  static inline int eventBase = 0;  ///< Added to the number of each event for the surface.
   std::unique_ptr<MediaPlayer> JuxPlayer_JO;
   std::string VideoPath;
   std::vector<std::string> AudioPaths;

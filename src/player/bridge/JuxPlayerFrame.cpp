@@ -66,7 +66,12 @@ void JuxPlayer::UpdateTimeline() {
 }
 
 void JuxPlayer::IssuePluginEvent(MediaSurfaceEventType event) {
-  Service<MediaSurface>::Get().IssuePluginEvent(static_cast<int>(event));
+  Service<MediaSurface>::Get().IssuePluginEvent(eventBase + static_cast<int>(event));
+}
+
+void JuxPlayer::SetEventBase(int value) {
+  eventBase = value;
+  Service<MediaSurface>::Get().SetEventBase(value);
 }
 
 void JuxPlayer::SetOnSky(std::string_view property, float value) {
