@@ -6,6 +6,7 @@
 #include "player/overlay/CanvasBasedVideoPlaybackUI.h"
 #include "player/overlay/ScrollBarSelectHandler.h"
 #include "shell/dialogs/ErrorSystem.h"
+#include "shell/effects/CameraFadeController.h"
 #include "shell/flow/TransitionController.h"
 #include "shell/helpers/Global.h"
 #include "support/AppTest.h"
@@ -251,6 +252,16 @@ TEST_F(PlaybackTest, TheEndOfAFilmIsNotTakenForASlip) {
   RunSeconds(0.2);
   TellState("true,6");
   EXPECT_TRUE(RunUntil([] { return CurrentState() == CONTENT_DETAIL; }));
+}
+
+TEST_F(PlaybackTest, AFilmThatEndsWhileTheSceneFadesInLeavesOnceTheFadeIsOver) {
+  StartAtHome();
+  VideoPlayerController::InitVideo(1, false);
+  TransitionController::GoTo(Levels::VideoPlayer);
+  ASSERT_TRUE(RunUntil([] { return CurrentState() == VIDEO_PLAYBACK; }));
+  ASSERT_TRUE(CameraFadeController::OfMainCamera()->isFading);
+  TellState("true,6");
+  EXPECT_TRUE(RunUntil([] { return CurrentState() == HOME; }));
 }
 
 TEST_F(PlaybackTest, AnExitCutShortByAnotherSceneDoesNotHoldUpTheNextFilmsExit) {
