@@ -26,8 +26,8 @@ Routine AndroidVideoPlayer::StartFilm() {
 
   if (data) {
     Overlay().EnableDisableBuffering(true, true);
-    DownloaderGlobals::Del_OnStreamReady.Subscribe(this, &AndroidVideoPlayer::OnStreamReady);
-    DownloadComplete = !videoIsStreaming || GetAudio(contentId).empty();
+    InitListener();
+    DownloadComplete = !videoIsStreaming || GetAudio(contentId, true).empty();
     if (!DownloadComplete) co_await WaitForAudio();
   }
   if (!DownloadComplete) {
@@ -53,13 +53,17 @@ Routine AndroidVideoPlayer::WaitForAudio() {
 
 void AndroidVideoPlayer::OnStreamReady(int filmId) { DownloadComplete |= filmId == data->id; }
 
-std::vector<std::string> AndroidVideoPlayer::GetAudio(int id) {
+void AndroidVideoPlayer::InitListener() {
+  DownloaderGlobals::Del_OnStreamReady.Subscribe(this, &AndroidVideoPlayer::OnStreamReady);
+}
+
+std::vector<std::string> AndroidVideoPlayer::GetAudio(int id, bool /*isStreaming*/) {
   return KavrinContentLoader::Instance->GetAudio(0, id);
 }
 
 void AndroidVideoPlayer::SetupPlayer() const {
   KavrinContentLoader& loader = *KavrinContentLoader::Instance;
-  const std::vector<std::string> audio = GetAudio(contentId);
+  const std::vector<std::string> audio = GetAudio(contentId, false);
   Player->SetPlayerType(videoIsStreaming ? JuxPlayer::PLAYER::STREAMING : JuxPlayer::PLAYER::LOCAL);
   Player->SetVideo(JuxPlayer::GetVideoFormatFromString(loader.GetVideoFormat(0, contentId)), video);
   Player->SetAudio(

@@ -38,10 +38,11 @@ class AndroidVideoPlayer : public VideoPlayerController {
   /// Ends when the sound is there, or when it has taken too long.
   Routine WaitForAudio();
   void OnStreamReady(int filmId);
+  void InitListener();
   void SetupPlayer() const;
   void OnVideoCompleted() const;
   Routine GoBackHomeMomentarily();
-  static std::vector<std::string> GetAudio(int id);
+  static std::vector<std::string> GetAudio(int id, bool isStreaming);
 
   bool DownloadComplete = false;
   bool DownloadsPaused = false;

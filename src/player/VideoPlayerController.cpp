@@ -52,7 +52,7 @@ void Controller::OnCreate() {
 }
 
 Routine Controller::ListenToOverlay() {
-  Instance = this;
+  instance = this;
   co_await EndOfFrame();
   CanvasBasedVideoPlaybackUI& overlay = *CanvasBasedVideoPlaybackUI::instance;
   overlay.BackMenuEvent.Subscribe(this, &Controller::UserPressedBackToMenu);

@@ -23,18 +23,18 @@ enum class VideoAlignment {
 /// the way out: fade, stop, and back to the menu.
 class VideoPlayerController : public Component {
  public:
-  static inline Ref<VideoPlayerController> Instance;
+  static const Ref<VideoPlayerController>& Instance() { return instance; }
 
+  static inline VideoAlignment videoAlignment = VideoAlignment::STEREO_LR;
+  /// In seconds, as of the last pause.
+  static inline float Duration = 0;
+  static inline float LastRenderTime = 0;
+  static inline std::string video = "/output4k.mp4";
   /// Where the film was started from; the smallest integer for nowhere.
   static inline int category = std::numeric_limits<int>::min();
   static inline int contentId = 0;
   static inline DisplayContentPtr data;
-  static inline std::string video = "/output4k.mp4";
-  static inline VideoAlignment videoAlignment = VideoAlignment::STEREO_LR;
   static inline bool videoIsStreaming = false;
-  /// In seconds, as of the last pause.
-  static inline float Duration = 0;
-  static inline float LastRenderTime = 0;
 
   /// Chooses the film for the next video scene; `suggested` when the next-film offer does.
   static void InitVideo(int id, bool suggested);
@@ -80,6 +80,7 @@ class VideoPlayerController : public Component {
   void GotPauseEvent() { Pause(); }
   Routine ExitVideo();
 
+  static inline Ref<VideoPlayerController> instance;
   static inline bool exiting = false;
   bool alreadyWaiting = false;
   bool exitingFromBackButton = false;

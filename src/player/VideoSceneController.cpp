@@ -8,6 +8,7 @@
 #include "catalogue/loader/KavrinContentLoader.h"
 #include "home/grid/CanvasBasedGrid.h"
 #include "home/tile/CanvasTile.h"
+#include "platform/engine/core/Time.h"
 #include "player/AndroidVideoPlayer.h"
 #include "player/bridge/JuxPlayer.h"
 #include "player/next_film/AutoQueueController.h"
@@ -87,7 +88,6 @@ void VideoSceneController::OnBackPressed(bool userInteraction) {
 }
 
 void VideoSceneController::NextVideoCanceled() {
-  if (launching) return;
   autoQueueEvent = canceled = true;
   if (autoQueueController->director->autoUpdateTime) {
     // The film is over, so there is nothing to go back to.
@@ -166,8 +166,11 @@ void VideoSceneController::OnFadeCompleteVideoPlayerLaunch() {
 
 Routine VideoSceneController::LaunchVideoPlayerAfterStreamingDownload(int id) {
   streamingDownloadWaiting = true;
-  while (streamingDownloadWaiting && !ContentDownloader::IsStreamingAudioDownloaded(id))
-    co_await Seconds(1);
+  while (streamingDownloadWaiting && !ContentDownloader::IsStreamingAudioDownloaded(id)) {
+    // A second of real time, which game time falls behind after a stalled frame.
+    const float next = Time::Unscaled() + 1;
+    while (Time::Unscaled() < next) co_await NextFrame();
+  }
 
   if (std::exchange(streamingDownloadWaiting, false)) {
     RequestLaunchVideoPlayer(id, CanvasBasedGrid::kNoCategory);

@@ -65,6 +65,10 @@ TEST_F(Timing, ATimerCountsFromItsLastStartAndEndsOnce) {
   engine->RunFrame(1);
   EXPECT_EQ(EventTimer::EndTimer("0"), 0);
   EXPECT_EQ(EventTimer::EndTimer("1"), 1);
+
+  // The clock stands still within a frame, yet the timer ran.
+  EventTimer::StartTimer("spell");
+  EXPECT_EQ(EventTimer::EndTimer("spell"), 0.001f);
 }
 
 class FrameRate : public EngineTest {
@@ -120,9 +124,9 @@ TEST_F(FrameRate, QuittingReportsTheWindowSoFar) {
   EXPECT_THAT(Reports(), ElementsAre("16 16 16 2"));
 }
 
-TEST_F(FrameRate, AQuitBeforeTheFirstSampleHasNoFrameRateToReport) {
+TEST_F(FrameRate, QuittingBeforeTheFirstSampleReportsNothing) {
   SceneObject::Create("sampler").Add<FPSCalculator>().SetTargetFrameRate(60);
-  engine->RunFrame(0.0625);
+  engine->RunFrame(0.125);
   engine.reset();
   EXPECT_THAT(Reports(), ElementsAre());
 }

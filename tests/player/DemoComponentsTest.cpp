@@ -71,8 +71,8 @@ TEST_F(DemoComponents, TheNotSupportedNoticeHidesItsFirstChildIfItHasOne) {
 
 TEST(PlayerErrorText, CallsStrangeAndMisplacedCodesUnknown) {
   const auto text = [](int code, int extra) {
-    return TolmStandaloneVideoPlayerLibrary::GetErrorString(MEDIAPLAYER_ERROR{code},
-                                                            MEDIAPLAYER_ERROR{extra});
+    return Tolm::TolmStandaloneVideoPlayerLibrary::GetErrorString(Tolm::MEDIAPLAYER_ERROR{code},
+                                                                  Tolm::MEDIAPLAYER_ERROR{extra});
   };
   EXPECT_EQ(text(100, -110), "MEDIA_ERROR_SERVER_DIED MEDIA_ERROR_TIMED_OUT");
   EXPECT_EQ(text(-1004, 1), "Unknown error MEDIA_ERROR_IO Unknown error MEDIA_ERROR_UNKNOWN");

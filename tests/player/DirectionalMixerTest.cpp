@@ -9,7 +9,6 @@ namespace {
 
 using testing::Each;
 using testing::ElementsAre;
-using enum AudioController360::Direction;
 
 class DirectionalMixer : public EngineTest {
  protected:
@@ -70,7 +69,7 @@ TEST_F(DirectionalMixer, MakesOneClipAFrameAndStartsOverOnANewRequest) {
   EXPECT_THAT(lengths(), ElementsAre(200, 100, 0, 0));
   RunFrames(5);
   EXPECT_THAT(lengths(), Each(200));
-  EXPECT_EQ(mixer->ClipOf(West)->name, "AUDIOWEST");
+  EXPECT_EQ(mixer->audioClipWest->name, "AUDIOWEST");
 }
 
 TEST_F(DirectionalMixer, KeepsTheTracksTogetherAndRefusesOnlyTheBadPosition) {
@@ -98,9 +97,9 @@ TEST_F(DirectionalMixer, KeepsTheTracksTogetherAndRefusesOnlyTheBadPosition) {
 TEST_F(DirectionalMixer, QueuesTheCallersBlocksByStream) {
   const auto block = std::make_shared<std::vector<float>>(16);
   for (int stream = 0; stream <= 5; ++stream) mixer->SetData(block, stream, stream, 1.5f);
-  for (const auto direction : {North, East, South, West}) {
-    EXPECT_THAT(mixer->QueueOf(direction),
-                ElementsAre(testing::FieldsAre(block, 1.5f, direction + 1)));
+  int stream = 1;
+  for (const auto* queue : {&mixer->northPts, &mixer->eastPts, &mixer->southPts, &mixer->westPts}) {
+    EXPECT_THAT(*queue, ElementsAre(testing::FieldsAre(block, 1.5f, stream++)));
   }
 }
 

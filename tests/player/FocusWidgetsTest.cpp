@@ -58,11 +58,11 @@ TEST_F(FocusWidgets, TheCursorStopsAtGapsAndInactiveTabsAndWrapsWhenTold) {
   EXPECT_FALSE(layout.Move(-1, 0));
   EXPECT_EQ(layout.Focused(), nullptr);
   EXPECT_TRUE(layout.Move(1, 0));
-  tabs[2]->isActive = false;
+  tabs[2]->SetIsActive(false);
   EXPECT_FALSE(layout.Move(0, 1) || layout.Move(0, 0) || layout.Move(1, 0));
   EXPECT_EQ(Picture(), ".*.");
 
-  tabs[2]->isActive = true;
+  tabs[2]->SetIsActive(true);
   layout.SetWrap(true, true);
   EXPECT_TRUE(layout.Move(-1, 0) && layout.Move(-1, 0));
   EXPECT_EQ(Picture(), "..*");

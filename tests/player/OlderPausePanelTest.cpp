@@ -124,6 +124,18 @@ TEST_F(OlderPausePanel, TheBackButtonResumesWhenNobodyLeadsToTheMenu) {
   EXPECT_EQ(resumedAt.size(), 1);
 }
 
+TEST_F(OlderPausePanel, APanelParkedBelowATurnedParentCountsAsHidden) {
+  Transform& parent = panel->Owner().transform;
+  parent.SetLocalPosition({0.3f, 1.1f, 2});
+  parent.SetLocalRotation(Euler(10, 37, 3));
+  parent.SetLocalScale(Vector3(1.3f));
+  panel->Show();
+  Press(Key::Escape);
+  Press(Key::Escape);
+  EXPECT_FALSE(panel->IsPaused());
+  EXPECT_EQ(resumedAt.size(), 1);
+}
+
 TEST_F(OlderPausePanel, SeekingStopsAtTheEndAndReleasesOnce) {
   int moves = 0;
   std::vector<float> releases;

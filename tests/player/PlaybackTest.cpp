@@ -6,6 +6,7 @@
 #include "player/overlay/CanvasBasedVideoPlaybackUI.h"
 #include "player/overlay/ScrollBarSelectHandler.h"
 #include "shell/dialogs/ErrorSystem.h"
+#include "shell/effects/CameraFadeController.h"
 #include "shell/flow/TransitionController.h"
 #include "shell/helpers/Global.h"
 #include "support/AppTest.h"
@@ -76,10 +77,16 @@ class PlaybackTest : public AppTest {
   /// Starts the film as the menu does, and runs until its scene has faded in.
   void Watch(int id) {
     StartAtHome();
+    WatchAgain(id);
+  }
+  void WatchAgain(int id) {
     VideoPlayerController::InitVideo(id, false);
     CanvasBasedGrid::ShowDetailOnReturn = id;
     TransitionController::GoTo(Levels::VideoPlayer);
     ASSERT_TRUE(RunUntilState(VIDEO_PLAYBACK));
+  }
+  [[nodiscard]] bool RunUntilPaused() {
+    return RunUntil([] { return Overlay().pausedState == Paused; });
   }
 
   static CanvasBasedVideoPlaybackUI& Overlay() { return *CanvasBasedVideoPlaybackUI::instance; }
@@ -149,6 +156,12 @@ TEST_F(PlaybackTest, APlayAskedForWhileBufferingWaitsForTheNextReadyState) {
   EXPECT_FALSE(Overlay().bufferingCanvas->Enabled());
   TellState("true,0");
   EXPECT_EQ(players.Count("start"), 2) << "only one ready state carries the play out";
+
+  TellState("true,8");
+  Bridge().Play();
+  Bridge().Pause();
+  TellState("true,0");
+  EXPECT_EQ(players.Count("start"), 2) << "a pause overrides the play that waited";
 }
 
 TEST_F(PlaybackTest, APlayerThatCannotBeMadeIsReportedAndNothingPlays) {
@@ -197,12 +210,13 @@ TEST_F(PlaybackTest, TheStartedStateShowsTheFilmAndMalformedStatesAreDropped) {
 TEST_F(PlaybackTest, ProgressIsReportedByTenthsAndTheExitWithWhereTheFilmWas) {
   Watch(1);
   players.duration = 100'000;
-  for (const int seconds : {9, 14, 21, 60, 35, 99}) {
+  for (const int seconds : {9, 14, 21, 60, 35, 99, 100}) {
     players.position = seconds * 1000;
     RunSeconds(5.1);
   }
   EXPECT_THAT(Reported("contentPercentPlayed", "percentPlayed"),
-              ElementsAre("10", "20", "60", "90"));
+              ElementsAre("10", "20", "60", "90"))
+      << "the whole film is reported by its end alone";
 
   players.position = 42'900;
   Press(ControllerButton::App);
@@ -228,6 +242,82 @@ TEST_F(PlaybackTest, BackJustAfterAResumeIsTakenForASlip) {
   Overlay().OnBackPressed();
   EXPECT_EQ(players.Count("pause"), pauses + 1);
   EXPECT_TRUE(RunUntil([] { return CurrentState() == CONTENT_DETAIL; }));
+}
+
+TEST_F(PlaybackTest, TheEndOfAFilmIsNotTakenForASlip) {
+  Watch(1);
+  Overlay().HandleTap(false);
+  ASSERT_TRUE(RunUntilPaused());
+  Overlay().OnRequestHidePausedUI();
+  RunSeconds(0.2);
+  TellState("true,6");
+  EXPECT_TRUE(RunUntil([] { return CurrentState() == CONTENT_DETAIL; }));
+}
+
+TEST_F(PlaybackTest, AFilmThatEndsWhileTheSceneFadesInLeavesOnceTheFadeIsOver) {
+  StartAtHome();
+  VideoPlayerController::InitVideo(1, false);
+  TransitionController::GoTo(Levels::VideoPlayer);
+  ASSERT_TRUE(RunUntil([] { return CurrentState() == VIDEO_PLAYBACK; }));
+  ASSERT_TRUE(CameraFadeController::OfMainCamera()->isFading);
+  TellState("true,6");
+  EXPECT_TRUE(RunUntil([] { return CurrentState() == HOME; }));
+}
+
+TEST_F(PlaybackTest, AnExitCutShortByAnotherSceneDoesNotHoldUpTheNextFilmsExit) {
+  Watch(1);
+  Press(ControllerButton::App);
+  TransitionController::GoTo(Levels::Home);
+  ASSERT_TRUE(RunUntil([] { return CurrentState() == CONTENT_DETAIL; }));
+  WatchAgain(1);
+  Press(ControllerButton::App);
+  EXPECT_TRUE(RunUntil([] { return CurrentState() == CONTENT_DETAIL; }));
+}
+
+TEST_F(PlaybackTest, APauseInTheMomentAfterAResumeStandsAndComesOnce) {
+  Watch(1);
+  const auto pauseAndResume = [this] {
+    Overlay().HandleTap(false);
+    ASSERT_TRUE(RunUntilPaused());
+    Overlay().OnRequestHidePausedUI();
+    RunSeconds(0.4);
+  };
+  // A tap waits for the second after the resume, and a second tap meanwhile adds nothing.
+  pauseAndResume();
+  const long pauses = players.Count("pause");
+  Overlay().HandleTap(false);
+  RunSeconds(0.3);
+  Overlay().HandleTap(false);
+  ASSERT_TRUE(RunUntilPaused());
+  RunSeconds(0.5);
+  EXPECT_EQ(players.Count("pause"), pauses + 1);
+
+  // A dialog pauses at once, and the resume's echo must not start the film under it.
+  pauseAndResume();
+  const long starts = players.Count("start");
+  ErrorSystem::ReportError(ErrorType::InternalError);
+  RunSeconds(0.4);
+  EXPECT_EQ(players.Count("start"), starts);
+  EXPECT_EQ(Overlay().pausedState, Paused);
+}
+
+TEST_F(PlaybackTest, BufferingShownAgainRightAfterItWasHiddenStaysInSight) {
+  Watch(1);
+  for (const bool paused : {false, true}) {
+    if (paused) {
+      Overlay().HandleTap(false);
+      ASSERT_TRUE(RunUntilPaused());
+    }
+    Overlay().EnableDisableBuffering(true, false);
+    RunSeconds(0.5);
+    Overlay().EnableDisableBuffering(false, false);
+    RunFrames();
+    Overlay().EnableDisableBuffering(true, false);
+    RunSeconds(0.5);
+    const RawImage& image = paused ? *Overlay().miniBufferingImage : *Overlay().bigBufferingImage;
+    EXPECT_TRUE(image.Owner().ActiveSelf()) << paused;
+    EXPECT_EQ(image.color.a, 1) << paused;
+  }
 }
 
 TEST_F(PlaybackTest, ADragAlongTheSeekBarsMarginSeeksAndHoldsThePlayButtonStill) {
@@ -357,6 +447,31 @@ TEST_F(OfferTest, LongCreditsOfferTheNextFilmForTwelveSecondsFromWhereTheyWereEn
   EXPECT_THAT(Reported("contentStart", "autoPlayType"), ElementsAre("", "Category"));
 }
 
+TEST_F(OfferTest, TheCreditTimesWaitUntilTheFilmsLengthIsKnown) {
+  catalogue.content.films[0].json += R"(, "credit_start_time": 40)";
+  catalogue.content.films[1].json += R"(, "ext": {"stream_available": true})";
+  VideoPlayerController::category = 1;
+  Watch(1);
+  At(1);
+  At(5);
+  EXPECT_FALSE(Offered());
+  players.duration = 100'000;
+  At(6);
+  At(39);
+  EXPECT_FALSE(Offered());
+  At(41);
+  EXPECT_TRUE(Offered());
+}
+
+TEST_F(OfferTest, AnOfferThatClosesWhileItsTilesFadeInTakesThemAlong) {
+  WatchWithCreditsAt(40);
+  At(41);
+  ASSERT_TRUE(Offered());
+  At(30);
+  RunSeconds(2);
+  EXPECT_FALSE(FindLabel("Film 2"));
+}
+
 TEST_F(OfferTest, BackWhileTheOfferShowsCancelsItAndLeavesTheFilm) {
   WatchWithCreditsAt(40);
   At(41);
@@ -366,6 +481,58 @@ TEST_F(OfferTest, BackWhileTheOfferShowsCancelsItAndLeavesTheFilm) {
   EXPECT_THAT(Reported("contentCanceled", "previousContentStrId"), ElementsAre("film-1"));
   EXPECT_TRUE(RunUntil([] { return CurrentState() == CONTENT_DETAIL; }));
   EXPECT_FALSE(Launched());
+}
+
+TEST_F(OfferTest, AClickOnAnOfferedFilmIsReportedOnceAndLaunchesIt) {
+  WatchWithCreditsAt(40);
+  At(41);
+  ClickText("Film 2");
+  RunFrames(3);
+  EXPECT_TRUE(Launched());
+  EXPECT_THAT(Reported("contentEvent", "eventName"),
+              ElementsAre("autoQueueUIStarted", "autoQueueUIVideoClicked"));
+}
+
+TEST_F(OfferTest, BackDuringTheFadeToTheNextFilmChangesNothing) {
+  WatchWithCreditsAt(40);
+  At(41);
+  At(53.5);
+  ASSERT_TRUE(Launched());
+  Press(ControllerButton::App);
+  ASSERT_TRUE(RunUntil([this] { return Reported("contentStart", "contentId").size() == 2; }));
+  EXPECT_THAT(Reported("contentExit", "contentTimecode"), IsEmpty());
+  EXPECT_THAT(Reported("contentCanceled", "contentStrId"), IsEmpty());
+  EXPECT_THAT(Reported("contentStart", "previousContentStrId"), ElementsAre("", "film-1"));
+}
+
+TEST_F(OfferTest, AFilmThatEndsUnderThePausePanelGoesOnOnceThePanelHasClosed) {
+  WatchWithCreditsAt(99.5);
+  At(99.8);
+  Overlay().HandleTap(false);
+  ASSERT_TRUE(RunUntilPaused());
+  TellState("true,6");
+  RunSeconds(2);
+  EXPECT_FALSE(Offered());
+  Overlay().OnRequestHidePausedUI();
+  RunSeconds(1);
+  EXPECT_TRUE(Offered());
+  RunSeconds(13);
+  EXPECT_TRUE(Launched());
+}
+
+TEST_F(OfferTest, ASeekUnderThePausePanelAfterTheEndLetsTheFilmGoOn) {
+  WatchWithCreditsAt(40);
+  At(30);
+  Overlay().HandleTap(false);
+  ASSERT_TRUE(RunUntilPaused());
+  TellState("true,6");
+  Overlay().HandleScrubberScrubbed(9);
+  RunSeconds(0.5);
+  EXPECT_EQ(players.position, 30'000);
+  Overlay().OnRequestHidePausedUI();
+  RunSeconds(1);
+  EXPECT_FALSE(Launched());
+  EXPECT_EQ(CurrentState(), VIDEO_PLAYBACK);
 }
 
 TEST_F(OfferTest, ShortCreditsCountDownToTheEndOfTheFilmWhichPlaysTheNext) {

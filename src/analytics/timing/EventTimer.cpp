@@ -1,12 +1,8 @@
 #include "analytics/timing/EventTimer.h"
 
-#include "analytics/timing/LRUCache.h"
 #include "platform/engine/core/Time.h"
 
 namespace tolm {
-namespace {
-LRUCache<std::string, float> timerCache(EventTimer::TimerCacheCapacity);
-}
 
 void EventTimer::StartTimer(const std::string& timerName) {
   timerCache.Add(timerName, Time::Unscaled());

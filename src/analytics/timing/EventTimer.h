@@ -2,12 +2,16 @@
 
 #include <string>
 
+#include "analytics/timing/LRUCache.h"
+
 namespace tolm {
 
 /// Named stopwatches. Those that are never ended are forgotten once there are too many.
 class EventTimer {
  public:
   static constexpr int TimerCacheCapacity = 1000;
+  /// The start of each timer, in seconds of real time.
+  static inline LRUCache<std::string, float> timerCache{TimerCacheCapacity};
 
   static void StartTimer(const std::string& timerName);
   /// The seconds since the timer last started, or 0 when there is no such timer.

@@ -39,6 +39,7 @@ void FPSCalculator::EndSample() {
 }
 
 void FPSCalculator::sendAndRefresh() {
+  // Without a sample, there is no frame rate to tell of: not 0, nor an average of nothing.
   if (fpsCount > 0 && !Headset::isUserAbsent) {
     const auto rounded = [](double fps) { return std::nearbyint(fps); };
     EventManager::TriggerEvent(CreskEventConstants::FPS,

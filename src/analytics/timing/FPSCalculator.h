@@ -21,13 +21,12 @@ class FPSCalculator : public Component {
   void OnApplicationQuit() override { sendAndRefresh(); }
   void EndSample();
 
-  static constexpr float updateRate = 4;
-
   float reportWindowInSeconds = 0;
   float targetFrameRate = -1;
   float frames = 0;
   float deltaTime = 0;
-  float fps = 0;  ///< Of the last sample that ended.
+  float fps = 0;         ///< Of the last sample.
+  float updateRate = 4;  ///< Samples a second.
   float reportDeltaTime = 0;
   float max = 0;
   float min = 0;

@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
 #include <list>
 #include <unordered_map>
+#include <utility>
 
 #include "analytics/settings/CreskLogger.h"
 
@@ -11,6 +14,8 @@ namespace tolm {
 
 template <class K, class V>
 struct LRUCacheItem {
+  LRUCacheItem(K key, V value) : key(std::move(key)), value(std::move(value)) {}
+
   K key;
   V value;
 };
@@ -19,7 +24,8 @@ struct LRUCacheItem {
 template <class K, class V>
 class LRUCache {
  public:
-  explicit LRUCache(std::size_t capacity) : capacity(capacity) {}
+  /// Holds at least one entry.
+  explicit LRUCache(int capacity) : capacity(std::max(capacity, 1)) {}
 
   /// Does not count as a use.
   bool Exists(const K& key) const { return cacheMap.contains(key); }
@@ -36,11 +42,11 @@ class LRUCache {
           fmt::format("Adding existing entry {0} to LRU Cache. Will remove and re-add", key));
       Remove(key);
     }
-    if (cacheMap.size() >= capacity) {
+    if (std::ssize(cacheMap) >= capacity) {
       CreskLogger::Log("LRU Cache at capacity. Removing first item");
       RemoveFirst();
     }
-    cacheMap[key] = lruList.insert(lruList.end(), {key, std::move(val)});
+    cacheMap[key] = lruList.insert(lruList.end(), LRUCacheItem<K, V>(key, std::move(val)));
   }
 
   V Remove(const K& key) {
@@ -66,7 +72,7 @@ class LRUCache {
     return V{};
   }
 
-  std::size_t capacity;
+  int capacity;
   std::unordered_map<K, typename List::iterator> cacheMap;
   List lruList;  ///< Least recently used first.
 };

@@ -31,6 +31,8 @@ class MediaSurface {
   virtual ~MediaSurface() = default;
 
   virtual void Init() = 0;
+  /// The number of each event that `IssuePluginEvent` then gets is its `EventType` plus this.
+  virtual void SetEventBase(int eventBase) = 0;
   virtual void IssuePluginEvent(int eventId) = 0;
 
   /// The size to expect. Frames of any other size are shown all the same.

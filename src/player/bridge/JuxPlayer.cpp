@@ -76,7 +76,9 @@ void JuxPlayer::Init() {
 
 Routine JuxPlayer::SetUp() {
   co_await NextFrame();
-  if (std::exchange(startedVideo, true)) co_return;
+  if (startedVideo) co_return;
+  reports.InitAnalyticsProperties();
+  startedVideo = true;
   reports.Start();
   try {
     initJNIPlayer();
@@ -91,19 +93,19 @@ Routine JuxPlayer::SetUp() {
 
 void JuxPlayer::initJNIPlayer() {
   MediaSurface& plugin = Service<MediaSurface>::Get();
-  plugin.SetTextureParms(textureSize.width, textureSize.height);
-  std::shared_ptr<Surface> surface = plugin.GetObject();
+  plugin.SetTextureParms(textureWidth, textureHeight);
+  AndroidSurface = plugin.GetObject();
 
   Log::Info(fmt::format("initJNIPlayer : {} : {}", NameOf(PlayerType), NameOf(AudioType)));
-  mediaPlayer = Service<MediaPlayerFactory>::Get().create(NameOf(PlayerType), NameOf(AudioType));
-  mediaPlayer->setEventMessageId(Owner().name);
-  mediaPlayer->setSurface(std::move(surface));
+  JuxPlayer_JO = Service<MediaPlayerFactory>::Get().create(NameOf(PlayerType), NameOf(AudioType));
+  JuxPlayer_JO->setEventMessageId(Owner().name);
+  JuxPlayer_JO->setSurface(AndroidSurface);
   if (AudioType == AUDIO::EXTERNAL && !AudioPaths.empty()) {
-    mediaPlayer->setDataSource(VideoPath, AudioPaths);
+    JuxPlayer_JO->setDataSource(VideoPath, AudioPaths);
   } else {
-    mediaPlayer->setDataSource(VideoPath);
+    JuxPlayer_JO->setDataSource(VideoPath);
   }
-  mediaPlayer->prepare();
+  JuxPlayer_JO->prepare();
   SetLooping(false);
 }
 
@@ -111,9 +113,9 @@ void JuxPlayer::Play() {
   SetOnSky("_MonoMode", 0);
   if (state == VIDEO_PLAYER_STATE::STATE_BUFFER_STARTED) {
     playWhenDoneBuffering = true;
-  } else if (mediaPlayer) {
+  } else if (JuxPlayer_JO) {
     reports.Play();
-    mediaPlayer->start();
+    JuxPlayer_JO->start();
   }
 }
 
@@ -121,15 +123,15 @@ void JuxPlayer::Pause() {
   SetOnSky("_MonoMode", 1);
   // A play that still waits for the buffer must not undo this pause.
   playWhenDoneBuffering = false;
-  if (!mediaPlayer) return;
+  if (!JuxPlayer_JO) return;
   reports.Pause();
-  mediaPlayer->pause();
+  JuxPlayer_JO->pause();
 }
 
 void JuxPlayer::SeekTo(int seconds, bool /*logSeekEvent*/) {
-  if (!mediaPlayer) return;
+  if (!JuxPlayer_JO) return;
   reports.Seek(seconds * 1000);
-  mediaPlayer->seekTo(seconds * 1000);
+  JuxPlayer_JO->seekTo(seconds * 1000);
 }
 
 void JuxPlayer::Restart() {
@@ -139,23 +141,23 @@ void JuxPlayer::Restart() {
 }
 
 void JuxPlayer::SetLooping(bool looping) const {
-  if (mediaPlayer) mediaPlayer->setLooping(looping);
+  if (JuxPlayer_JO) JuxPlayer_JO->setLooping(looping);
 }
 
 void JuxPlayer::Stop() const {
-  if (mediaPlayer) mediaPlayer->stop();
+  if (JuxPlayer_JO) JuxPlayer_JO->stop();
 }
 
 void JuxPlayer::Release() {
-  if (const auto released = std::move(mediaPlayer)) released->release();
+  if (const auto released = std::move(JuxPlayer_JO)) released->release();
 }
 
 float JuxPlayer::GetCurrentPosition() const {
-  return mediaPlayer ? static_cast<float>(mediaPlayer->getCurrentPosition()) : 0;
+  return JuxPlayer_JO ? static_cast<float>(JuxPlayer_JO->getCurrentPosition()) : 0;
 }
 
 float JuxPlayer::GetVideoDuration() const {
-  return mediaPlayer ? static_cast<float>(mediaPlayer->getDuration()) : 0;
+  return JuxPlayer_JO ? static_cast<float>(JuxPlayer_JO->getDuration()) : 0;
 }
 
 void JuxPlayer::OnApplicationPause(bool paused) {
@@ -165,10 +167,10 @@ void JuxPlayer::OnApplicationPause(bool paused) {
 
 void JuxPlayer::SetPaused(bool paused) {
   Log::Info(fmt::format("SetPaused: {}", BoolText(paused)));
-  if (!mediaPlayer) return;
+  if (!JuxPlayer_JO) return;
   videoPaused = paused;
   try {
-    paused ? mediaPlayer->pause() : mediaPlayer->start();
+    paused ? JuxPlayer_JO->pause() : JuxPlayer_JO->start();
   } catch (const std::exception& error) {
     Log::Error(fmt::format("Failed to start/pause JuxPlayer with message {}", error.what()));
   }

@@ -38,6 +38,8 @@ class JuxPlayer : public Component, public MessageReceiver {
     STATE_PLAYBACK_IDLE = 11,
   };
   using MediaSurfaceEventType = MediaSurface::EventType;
+  /// Moves the numbers of the surface's events; nothing does.
+  static void SetEventBase(int value);
 
   // Scene values; the first two may be empty.
   Ref<SimpleTimelineRunner> timelineDirector;
@@ -73,7 +75,7 @@ class JuxPlayer : public Component, public MessageReceiver {
   void Stop() const;
   void Release();
 
-  bool isPlaying() const { return mediaPlayer && mediaPlayer->isPlaying(); }
+  bool isPlaying() const { return JuxPlayer_JO && JuxPlayer_JO->isPlaying(); }
   /// Both in milliseconds.
   float GetCurrentPosition() const;
   float GetVideoDuration() const;
@@ -97,18 +99,13 @@ class JuxPlayer : public Component, public MessageReceiver {
   void OnPrepared(bool playWhenReady, bool wasBuffering);
 
   void UpdateTexture();
-  void UpdateAudioAngle() const;
+  void UpdateAudioAngle();
   void UpdateTimeline();
   static void IssuePluginEvent(MediaSurfaceEventType event);
   static void SetOnSky(std::string_view property, float value);
 
-  struct VideoSize {
-    int width = 3840;
-    int height = 2160;
-    int bitrate = -1;
-  };
-
-  std::unique_ptr<MediaPlayer> mediaPlayer;
+  static inline int eventBase = 0;  ///< Added to the number of each event for the surface.
+  std::unique_ptr<MediaPlayer> JuxPlayer_JO;
   std::string VideoPath;
   std::vector<std::string> AudioPaths;
   int AudioSampleRate = 44100;
@@ -122,11 +119,19 @@ class JuxPlayer : public Component, public MessageReceiver {
   bool videoPausedBeforeAppPause = false;
   bool startedVideo = false;
   bool playablesSetup = false;
+  float duration = -1;  ///< The film's length in seconds when the credit times were set.
 
+  // The picture and the direction of the sound.
   TexturePtr nativeTexture;
-  VideoSize textureSize;
-  std::optional<VideoSize> resize;
+  std::shared_ptr<Surface> AndroidSurface;
+  int textureWidth = 3840;
+  int textureHeight = 2160;
+  int ResizeTextureWidth = 0;
+  int ResizeTextureHeight = 0;
+  int CurrentBitrate = -1;
+  bool ResizeTexture = false;
   bool needsFormatUpdated = false;
+  Vector3 eulerAngles{0};  ///< Of the head, in radians, as last told to the player.
 };
 
 /// The names as the host and analytics know them.

@@ -32,10 +32,12 @@ void JuxPlayer::UpdateTexture() {
   }
 
   MediaSurface& plugin = Service<MediaSurface>::Get();
-  if (const auto size = std::exchange(resize, std::nullopt)) {
-    textureSize = *size;
-    plugin.SetTextureParms(size->width, size->height);
-    reports.StreamUpdate(size->width, size->height, size->bitrate);
+  if (std::exchange(ResizeTexture, false)) {
+    textureWidth = ResizeTextureWidth;
+    textureHeight = ResizeTextureHeight;
+    // The surface's texture takes each frame's own size.
+    plugin.SetTextureParms(textureWidth, textureHeight);
+    reports.StreamUpdate(textureWidth, textureHeight, CurrentBitrate);
   }
   if (!nativeTexture) return;
   nativeTexture = plugin.GetNativeTexture();
@@ -43,18 +45,20 @@ void JuxPlayer::UpdateTexture() {
   IssuePluginEvent(MediaSurfaceEventType::Update);
 }
 
-void JuxPlayer::UpdateAudioAngle() const {
-  if (AudioType == AUDIO::STEREO || !mediaPlayer) return;
-  const Vector3 eulerAngles = glm::radians(EulerAngles(Headset::HeadRotation()) - Global::vrOffset);
-  mediaPlayer->setAudioAngle(-eulerAngles.y, eulerAngles.x);
+void JuxPlayer::UpdateAudioAngle() {
+  if (AudioType == AUDIO::STEREO || !JuxPlayer_JO) return;
+  eulerAngles = glm::radians(EulerAngles(Headset::HeadRotation()) - Global::vrOffset);
+  JuxPlayer_JO->setAudioAngle(-eulerAngles.y, eulerAngles.x);
 }
 
 void JuxPlayer::UpdateTimeline() {
   if (!autoQueue) return;
   const double time =
       CanvasBasedVideoPlaybackUI::instance->IsPlaying() ? GetCurrentPosition() / 1000 : -1;
+  // Credit times against a length of 0 would open the offer a second into the film.
   if (time > 0 && GetVideoDuration() > 0 && !std::exchange(playablesSetup, true)) {
-    autoQueue->SetTimes(VideoPlayerController::data->creditStartTime, GetVideoDuration() / 1000);
+    duration = GetVideoDuration() / 1000;
+    autoQueue->SetTimes(VideoPlayerController::data->creditStartTime, duration);
   }
   if (!timelineDirector) return;
   if (!timelineDirector->autoUpdateTime) timelineDirector->time = time;
@@ -62,7 +66,12 @@ void JuxPlayer::UpdateTimeline() {
 }
 
 void JuxPlayer::IssuePluginEvent(MediaSurfaceEventType event) {
-  Service<MediaSurface>::Get().IssuePluginEvent(static_cast<int>(event));
+  Service<MediaSurface>::Get().IssuePluginEvent(eventBase + static_cast<int>(event));
+}
+
+void JuxPlayer::SetEventBase(int value) {
+  eventBase = value;
+  Service<MediaSurface>::Get().SetEventBase(value);
 }
 
 void JuxPlayer::SetOnSky(std::string_view property, float value) {

@@ -75,14 +75,16 @@ void JuxPlayer::onPlayerVideoSizeChangedMessage(const std::string& text) {
 }
 
 void JuxPlayer::onVideoSizeChanged(int width, int height, int bitrate) {
-  if (width != textureSize.width || height != textureSize.height) resize = {width, height, bitrate};
+  if (width == textureWidth && height == textureHeight) return;
+  ResizeTextureWidth = width;
+  ResizeTextureHeight = height;
+  CurrentBitrate = bitrate;
+  ResizeTexture = true;
 }
 
 void JuxPlayer::onPlayerError(const std::string& text) {
   Log::Error("onPlayerError : " + text);
   reports.Error(text);
-  // Whatever it was waiting for will not come.
-  Overlay().EnableDisableBuffering(false, false);
   ErrorSystem::ReportError(ErrorType::VideoPlayerError);
 }
 

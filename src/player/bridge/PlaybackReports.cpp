@@ -35,7 +35,7 @@ bool PlaybackReports::IsStreaming() const {
   return player.GetPlayerType() == JuxPlayer::PLAYER::STREAMING;
 }
 
-void PlaybackReports::Start() {
+void PlaybackReports::InitAnalyticsProperties() {
   const DisplayContent& film = *VideoPlayerController::data;
   eventValues = {{"contentTitle", film.Title},
                  {"contentId", std::to_string(film.id)},
@@ -47,6 +47,9 @@ void PlaybackReports::Start() {
   if (VideoSceneController::isAutoPlay) {
     PopulateEventValuesWithAutoQueue(eventValues, VideoSceneController::previousID, -1);
   }
+}
+
+void PlaybackReports::Start() const {
   Analytics().ContentStart(FilmId(), eventValues);
   if (IsStreaming()) Analytics().ContentStream(FilmId(), eventValues);
 }
@@ -86,9 +89,9 @@ void PlaybackReports::CheckProgress() {
   const int percent =
       10 * static_cast<int>(10 * player.GetCurrentPosition() / player.GetVideoDuration());
   // The whole film is reported by its end, and only then.
-  if (percent < nextPercentage || percent >= 100) return;
+  if (nextPercentage > percent || percent >= 100) return;
   Analytics().ContentPercentPlayed(FilmId(), percent, Timecode(), eventValues);
-  nextPercentage = percent + 10;
+  nextPercentage = static_cast<float>(percent + 10);
 }
 
 void PlaybackReports::Finish() const {
@@ -98,7 +101,7 @@ void PlaybackReports::Finish() const {
 
 void PlaybackReports::Exit() const {
   const int timecode = Timecode();
-  const double duration = player.GetVideoDuration();
+  const int duration = static_cast<int>(player.GetVideoDuration());
   const int percentWatched = duration > 0 ? static_cast<int>(100.0 * timecode / duration) : 0;
   Analytics().ContentExit(FilmId(), timecode, eventValues);
   Analytics().ContentFurthestWatched(FilmId(), percentWatched, timecode, eventValues);

@@ -14,7 +14,8 @@ class PlaybackReports {
   explicit PlaybackReports(const JuxPlayer& player) : player(player) {}
 
   /// Fixes the properties that go with every later report.
-  void Start();
+  void InitAnalyticsProperties();
+  void Start() const;
   void StartFailed(const std::string& message) const;
   /// At most one a second.
   void Play();
@@ -46,7 +47,7 @@ class PlaybackReports {
   TextMap eventValues;
   float lastPlayAnalyticsReportTime = 0;
   float lastTimeReported = 0;
-  int nextPercentage = 10;
+  float nextPercentage = 10;
 };
 
 }  // namespace tolm

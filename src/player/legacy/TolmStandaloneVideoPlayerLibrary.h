@@ -23,3 +23,9 @@ class TolmStandaloneVideoPlayerLibrary {
 };
 
 }  // namespace tolm
+
+/// Where the standalone player's callers look for these two.
+namespace Tolm {
+using tolm::MEDIAPLAYER_ERROR;
+using tolm::TolmStandaloneVideoPlayerLibrary;
+}  // namespace Tolm

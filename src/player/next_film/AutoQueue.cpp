@@ -11,6 +11,7 @@ namespace tolm {
 
 void AutoQueue::Setup(std::vector<int> arr) {
   suggestedIds = std::move(arr);
+  shouldWork = !suggestedIds.empty();
   HandleCreateGrid();
   CanvasBasedGrid::Instance->animateTilesOut = true;
 }
@@ -23,13 +24,13 @@ void AutoQueue::HandleCreateGrid() const {
 }
 
 void AutoQueue::SetTimes(double startTime, double endTime) {
-  if (!shouldWork()) return;
+  if (!shouldWork) return;
   creditStartTime = static_cast<float>(startTime);
   videoDuration = static_cast<float>(endTime);
 }
 
 void AutoQueue::UpdateTime(double time) const {
-  if (shouldWork() && Owner().ActiveSelf()) UpdateSpinner(GetCreditsPercentage(time));
+  if (shouldWork && Owner().ActiveSelf()) UpdateSpinner(GetCreditsPercentage(time));
 }
 
 float AutoQueue::GetCreditsPercentage(double time) const {
@@ -37,26 +38,20 @@ float AutoQueue::GetCreditsPercentage(double time) const {
 }
 
 void AutoQueue::UpdateSpinner(float value) const {
-  if (const CanvasTile* tile = suggestedTile()) {
-    tile->SetLoadingSpinnerVisible(true);
-    tile->SetLoadingSpinnerProgress(value);
-  }
-}
-
-CanvasTile* AutoQueue::suggestedTile() {
-  const auto& slots = CanvasBasedGrid::Instance->idTileLookup;
-  return slots.empty() || !slots.front() ? nullptr : slots.front()->ct.Get();
+  if (!suggestedTile) return;
+  suggestedTile->SetLoadingSpinnerVisible(true);
+  suggestedTile->SetLoadingSpinnerProgress(value);
 }
 
 void AutoQueue::Recenter() const {
-  if (!shouldWork()) return;
+  if (!shouldWork) return;
   Transform& offer = transformToRecenter->transform;
   const Vector3 own = offer.LocalEulerAngles();
   offer.SetLocalRotation(Euler(own.x, Camera::Main()->GetTransform().LocalEulerAngles().y, own.z));
 }
 
 void AutoQueue::OnEnable() {
-  if (!shouldWork() || !CanvasBasedGrid::Instance) return;
+  if (!shouldWork || !CanvasBasedGrid::Instance) return;
   Recenter();
   if (videoDuration != 0 && VideoSceneController::instance)
     VideoSceneController::instance->TryQueueNextVideo();
@@ -65,12 +60,15 @@ void AutoQueue::OnEnable() {
   grid.GetTransform().SetLocalScale(Vector3(1));
   grid.animateTilesIn = true;
   KavrinInputManager::instance->SetRenderController(true);
-  cancelImg->SetEnabled(!grid.idTileLookup.empty());
+  if (grid.idTileLookup.empty()) return;
+  cancelImg->SetEnabled(true);
+  if (const auto& slot = grid.idTileLookup.front()) suggestedTile = slot->ct;
+  if (suggestedTile) suggestedTile->SetLoadingSpinnerVisible(true);
 }
 
 void AutoQueue::OnDisable() {
-  if (!shouldWork() || !CanvasBasedGrid::Instance) return;
-  if (const CanvasTile* tile = suggestedTile()) tile->SetLoadingSpinnerVisible(false);
+  if (!shouldWork || !CanvasBasedGrid::Instance || !suggestedTile) return;
+  suggestedTile->SetLoadingSpinnerVisible(false);
   // A fade-in that is still due would bring the tiles back.
   CanvasBasedGrid::Instance->animateTilesIn = false;
   CanvasBasedGrid::Instance->animateTilesOut = true;

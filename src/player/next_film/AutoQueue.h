@@ -13,10 +13,8 @@ class CanvasTile;
 class AutoQueue : public Component {
  public:
   Ref<SceneObject> transformToRecenter;
-  Ref<RawImage> cancelImg;
   Event<int> OnButtonClicked;
-
-  bool shouldWork() const { return !suggestedIds.empty(); }
+  Ref<RawImage> cancelImg;
 
   void Setup(std::vector<int> arr);
   /// The countdown's start and end on the timeline.
@@ -33,12 +31,12 @@ class AutoQueue : public Component {
   void OnFrame() override;
   void HandleCreateGrid() const;
   void UpdateSpinner(float value) const;
-  /// Null until the first slot has its tile.
-  static CanvasTile* suggestedTile();
 
-  std::vector<int> suggestedIds;
   float creditStartTime = 0;
   float videoDuration = 0;
+  std::vector<int> suggestedIds;
+  Ref<CanvasTile> suggestedTile;  ///< The first film's, which carries the countdown's ring.
+  bool shouldWork = false;
 };
 
 }  // namespace tolm

@@ -12,18 +12,19 @@ namespace tolm {
 void AutoQueueController::OnCreate() {
   isSwitchedOn = SettingsManager::Instance->Owner().GetInChildren<AutoQueueSettingsItem>()->Value();
   if (!isSwitchedOn) {
-    DestroyFeature();
+    DestroyAutoQueueSystem();
     return;
   }
   if (autoQueueUI) autoQueueUI->Owner().SetActive(false);
-  SetTrackTimes(-2, 1);
   autoQueueClip->onStart.Subscribe(this, &AutoQueueController::OnClipStart);
   autoQueueClip->onEnd.Subscribe(this, &AutoQueueController::OnClipEnd);
   autoQueueClip->onProgress.Subscribe(this, &AutoQueueController::OnClipProgress);
   director->clips.push_back(autoQueueClip);
 }
 
-void AutoQueueController::DestroyFeature() const {
+void AutoQueueController::DestroyFeature() const { DestroyAutoQueueSystem(); }
+
+void AutoQueueController::DestroyAutoQueueSystem() const {
   if (autoQueueUI) autoQueueUI->Owner().DestroyNow();
   Owner().DestroyNow();
 }
@@ -71,7 +72,8 @@ void AutoQueueController::handleNoCredits() const {
 void AutoQueueController::OnClipStart() {
   autoQueueUI->Owner().SetActive(true);
   videoCreditsHitTime = director->time;
-  uiEndTime = std::min(videoCreditsHitTime + creditDurationOnceHit, duration);
+  uiEndTime = std::min(static_cast<float>(videoCreditsHitTime + creditDurationOnceHit),
+                       static_cast<float>(duration));
   autoQueueUI->SetTimes(videoCreditsHitTime, uiEndTime);
   OnOpen.Raise();
 }

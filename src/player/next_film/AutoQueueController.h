@@ -30,12 +30,13 @@ class AutoQueueController : public Component {
 
  private:
   void OnCreate() override;
+  void DestroyAutoQueueSystem() const;
   void SetTrackTimes(double startTime, double clipDuration) const;
   void OnClipStart();
   void OnClipProgress(double time);
   void OnClipEnd();
 
-  const std::shared_ptr<TimelineClip> autoQueueClip = std::make_shared<TimelineClip>();
+  const std::shared_ptr<TimelineClip> autoQueueClip = std::make_shared<TimelineClip>(-2, -1);
   std::vector<int> list;
   double duration = 0;
   double videoCreditsHitTime = 0;

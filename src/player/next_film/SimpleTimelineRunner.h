@@ -11,9 +11,11 @@ namespace tolm {
 
 /// A stretch of a timeline, without its two ends.
 struct TimelineClip {
-  double start = 0;
-  double end = 0;
+  TimelineClip(double start, double end) : start(start), end(end) {}
+
   bool active = false;
+  double start;
+  double end;
   Event<> onStart;
   Event<> onEnd;
   Event<double> onProgress;

@@ -98,7 +98,7 @@ Routine Overlay::ShowPausedUI(bool immediate) {
   PlaceInFrontOfViewer();
   pauseCanvas->SetEnabled(true);
   StateController::instance->SetState(StateController::eState::VIDEO_PAUSED);
-  TweenPauseCanvas(true);
+  TweenPauseCanvas(0, 1, true);
   ShowPlayersBuffering();
 }
 
@@ -111,7 +111,7 @@ Routine Overlay::HidePausedUI() {
   SFXController::Play(&SFXController::Select);
 
   // The panel goes at once; only the film brightens gradually.
-  TweenPauseCanvas(false);
+  TweenPauseCanvas(1, 0, false);
   pauseCanvas->SetEnabled(false);
   ShowPlayersBuffering();
   lastTimePaused = Time::Now() + 1;
@@ -121,15 +121,18 @@ Routine Overlay::HidePausedUI() {
   if (!IsPausedOrPausing()) UserPressedResumeEvent.Raise();
 }
 
-void Overlay::TweenPauseCanvas(bool showing) {
-  const float to = showing ? 1 : 0;
+void Overlay::TweenPauseCanvas(float from, float to, bool inOrOut) {
   pauseTweenID =
-      Tweens::Start(*this, {.from = 1 - to,
+      Tweens::Start(*this, {.from = from,
                             .to = to,
                             .seconds = 0.35f,
                             .ease = Ease::OutCubic,
                             .onStep = [this](float val) { TweenPauseCanvasGroupAlpha(val); },
-                            .onComplete = [=, this] { pausedState = showing ? Paused : Playing; }});
+                            .onComplete =
+                                [=, this] {
+                                  if (!inOrOut) pauseCanvas->SetEnabled(false);
+                                  pausedState = inOrOut ? Paused : Playing;
+                                }});
 }
 
 void Overlay::TweenPauseCanvasGroupAlpha(float val) const {

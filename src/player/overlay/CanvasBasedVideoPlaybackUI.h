@@ -7,6 +7,7 @@
 #include "platform/ui/canvas/RawImage.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/text/Text.h"
+#include "shell/dialogs/ErrorType.h"
 #include "shell/selection/ButtonSelectionMutex.h"
 
 namespace tolm {
@@ -24,35 +25,32 @@ class CanvasBasedVideoPlaybackUI : public ButtonSelectionMutex {
     TransitioningPlayingToPaused
   };
 
-  static inline Ref<CanvasBasedVideoPlaybackUI> instance;
-
+  // Scene values, and the state that the scene sees, in the order of the scene's own list.
   Event<> UserPressedPauseEvent;
-  /// Raised as the panel starts to hide, and again 0.6 s later.
-  Event<> UserPressedResumeEvent;
-  /// With the position from 0 to 1, once the slider has rested for a moment.
-  Event<float> ScrubberReleasedEvent;
+  Ref<AndroidVideoPlayer> androidVideoPlayer;
   /// With whether the person asked for it.
   Event<bool> BackMenuEvent;
-
-  // Scene values.
-  Ref<AndroidVideoPlayer> androidVideoPlayer;
-  Ref<Camera> mainCam;
+  /// With the position from 0 to 1, once the slider has rested for a moment.
+  Event<float> ScrubberReleasedEvent;
+  /// Raised as the panel starts to hide, and again 0.6 s later.
+  Event<> UserPressedResumeEvent;
+  static inline Ref<CanvasBasedVideoPlaybackUI> instance;
+  Ref<Canvas> bufferingCanvas;
   Ref<Canvas> pauseCanvas;
-  Ref<CanvasGroup> pausedCanvasGroup;
-  Ref<Text> titleText;
-  Ref<Text> authorTxt;
   Ref<Text> durationTxt;
   Ref<Text> currentTimeTxt;
-  Ref<Canvas> bufferingCanvas;
-  Ref<RawImage> bigBufferingImage;
   Ref<RawImage> miniBufferingImage;
   Ref<Text> bufferingText;
+  Ref<RawImage> bigBufferingImage;
+  Ref<Text> titleText;
+  Ref<Text> authorTxt;
+  Ref<Camera> mainCam;
+  VideoUIPausedState pausedState = VideoUIPausedState::Playing;
+  Ref<CanvasGroup> pausedCanvasGroup;
+  bool isPrepared = false;  ///< The film has started.
   Ref<SceneObject> qxlWaitingUi;
   float scrollBarSteps = 30;
   float uiDistance = 1.85f;
-
-  VideoUIPausedState pausedState = VideoUIPausedState::Playing;
-  bool isPrepared = false;  ///< The film has started.
 
   bool IsPlaying() const { return pausedState == VideoUIPausedState::Playing; }
 
@@ -84,13 +82,14 @@ class CanvasBasedVideoPlaybackUI : public ButtonSelectionMutex {
 
   Routine ShowPausedUI(bool immediate);
   Routine HidePausedUI();
-  void TweenPauseCanvas(bool showing);
+  void TweenPauseCanvas(float from, float to, bool inOrOut);
   void TweenPauseCanvasGroupAlpha(float val) const;
   bool IsPausedOrPausing() const;
   void ShowPlayersBuffering();
   void KeepPlayerPaused();
   void PlaceInFrontOfViewer() const;
-  void onError() { Start(ShowPausedUI(true)); }
+  /// Any dialog pauses the film at once.
+  void onError(ErrorType /*type*/) { Start(ShowPausedUI(true)); }
 
   Ref<Slider> scrollBar;
   bool scrubbed = false;

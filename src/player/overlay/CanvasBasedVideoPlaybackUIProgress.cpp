@@ -37,7 +37,7 @@ void Overlay::HandleScrubberSetValueWithoutChangingValueNormalized(float newValu
 }
 
 void Overlay::ShowPlayersBuffering() {
-  const auto& player = VideoPlayerController::Instance;
+  const auto& player = VideoPlayerController::Instance();
   if (player && player->IsVideoPlayerSeekingOrBuffering()) EnableDisableBuffering(true, false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "player/overlay/CanvasBasedVideoPlaybackUI.h"
 #include "shell/widgets/CanvasBasedButtonHandler.h"
 
 namespace tolm {
@@ -19,13 +20,17 @@ class ScrollBarSelectHandler : public Component, public BeginDragHandler, public
   }
 
  private:
-  void OnFirstFrame() override { thisButton = Owner().Require<CanvasBasedButtonHandler>(); }
+  void OnFirstFrame() override {
+    thisButton = Owner().Require<CanvasBasedButtonHandler>();
+    canvasBasedVideoPlaybackUI = Owner().Root().GetInChildren<CanvasBasedVideoPlaybackUI>();
+  }
 
   void SetDragging(bool dragging) {
     isDragging = playButton->blockSelections = thisButton->blockSelections = dragging;
   }
 
   Ref<CanvasBasedButtonHandler> thisButton;
+  Ref<CanvasBasedVideoPlaybackUI> canvasBasedVideoPlaybackUI;
 };
 
 }  // namespace tolm

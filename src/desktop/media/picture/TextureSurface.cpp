@@ -63,7 +63,7 @@ class TextureSurface::Mailbox : public Surface {
 
 void TextureSurface::IssuePluginEvent(int eventId) {
   if (!texture || !mailbox) return;
-  const auto event = static_cast<EventType>(eventId);
+  const auto event = static_cast<EventType>(eventId - eventBase);
   if (event == EventType::Update) {
     if (auto frame = mailbox->Take(pacing, counts)) texture->SetFrame(std::move(frame));
   } else if (event == EventType::Shutdown) {

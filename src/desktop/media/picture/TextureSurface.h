@@ -18,6 +18,7 @@ class TextureSurface : public MediaSurface {
   explicit TextureSurface(Pacing pacing = Pacing::RealTime) : pacing(pacing) {}
 
   void Init() override { texture = Texture::ForVideo(); }
+  void SetEventBase(int base) override { eventBase = base; }
   void IssuePluginEvent(int eventId) override;
   void SetTextureParms(int, int) override {}
   std::shared_ptr<Surface> GetObject() override;
@@ -30,6 +31,7 @@ class TextureSurface : public MediaSurface {
   class Mailbox;
 
   const Pacing pacing;
+  int eventBase = 0;
   TexturePtr texture;
   std::shared_ptr<Mailbox> mailbox;
   Counts counts;

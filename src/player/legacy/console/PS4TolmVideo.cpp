@@ -13,9 +13,8 @@ namespace {
 
 constexpr int kConnected = 3;
 
-/// What the library calls. An exception must not unwind through its frames.
-template <auto& event, class... Args>
-void Relay(Args... args) noexcept {
+template <class... Args>
+void Relay(const ConcurrentEvent<Args...>& event, Args... args) noexcept {
   try {
     event.Raise(args...);
   } catch (const std::exception& error) {
@@ -40,11 +39,22 @@ void PS4TolmVideo::Init(bool loadFromMem, bool http) {
 }
 
 void PS4TolmVideo::InitCallbacks() {
-  ConsoleLibrary::SetupCallbacks(
-      &Relay<VideoLoaded>, &Relay<PlayerReady>, &Relay<PlayerInitialized>, &Relay<VideoEnd>,
-      &Relay<VideoBuffering>, &Relay<VideoState, int>, &Relay<NetworkStatus>, &Relay<NetworkError>,
-      &Relay<AvError>, &Relay<GenericError, int>, &Relay<SystemEvent, int>);
+  ConsoleLibrary::SetupCallbacks(&_videoLoaded, &_playerReady, &_playerInitialized, &_videoEnd,
+                                 &_videoBuffering, &_videoState, &_networkStatus, &_networkError,
+                                 &_avError, &_genericError, &_systemEvent);
 }
+
+void PS4TolmVideo::_videoLoaded() noexcept { Relay(VideoLoaded); }
+void PS4TolmVideo::_playerReady() noexcept { Relay(PlayerReady); }
+void PS4TolmVideo::_playerInitialized() noexcept { Relay(PlayerInitialized); }
+void PS4TolmVideo::_videoEnd() noexcept { Relay(VideoEnd); }
+void PS4TolmVideo::_videoBuffering() noexcept { Relay(VideoBuffering); }
+void PS4TolmVideo::_videoState(int state) noexcept { Relay(VideoState, state); }
+void PS4TolmVideo::_networkStatus() noexcept { Relay(NetworkStatus); }
+void PS4TolmVideo::_networkError() noexcept { Relay(NetworkError); }
+void PS4TolmVideo::_avError() noexcept { Relay(AvError); }
+void PS4TolmVideo::_genericError(int e) noexcept { Relay(GenericError, e); }
+void PS4TolmVideo::_systemEvent(int e) noexcept { Relay(SystemEvent, e); }
 
 void PS4TolmVideo::SetVideo(const std::string& videoFile) {
   ConsoleLibrary::SetVideo(videoFile.c_str());

@@ -98,6 +98,20 @@ class PS4TolmVideo {
 
   static bool HMDMounted();
   static bool HMDPresent() { return true; }
+
+ private:
+  // What the library calls, each raising its event. No exception unwinds into the library.
+  static void _videoLoaded() noexcept;
+  static void _playerReady() noexcept;
+  static void _playerInitialized() noexcept;
+  static void _videoEnd() noexcept;
+  static void _videoBuffering() noexcept;
+  static void _videoState(int state) noexcept;
+  static void _networkStatus() noexcept;
+  static void _networkError() noexcept;
+  static void _avError() noexcept;
+  static void _genericError(int e) noexcept;
+  static void _systemEvent(int e) noexcept;
 };
 
 }  // namespace tolm

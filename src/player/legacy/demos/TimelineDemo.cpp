@@ -5,8 +5,6 @@
 namespace tolm {
 
 void TimelineDemo::OnFirstFrame() {
-  clip->start = startTime;
-  clip->end = endTime;
   clip->onEnd.Subscribe(this, &TimelineDemo::OnEnd);
   clip->onStart.Subscribe(this, &TimelineDemo::OnStart);
   clip->onProgress.Subscribe(this, &TimelineDemo::OnProgress);

@@ -8,15 +8,9 @@
 #include <stdexcept>
 
 #include "platform/engine/core/Strings.h"
-#include "player/legacy/focus/UIConfig.h"
 
 namespace tolm {
 namespace {
-
-constexpr float kThickness = 0.005f;
-constexpr int kResolution = 40;
-/// A step more than a turn, so that the last point all but meets the first.
-constexpr float kCircumference = 2 * std::numbers::pi_v<float> / kResolution * (kResolution + 1);
 
 SceneObject& Child(const SceneObject& parent, std::string_view name) {
   if (SceneObject* child = parent.FindChild(name)) return *child;
@@ -39,8 +33,12 @@ void CircleButton::OnCreate() {
   line->material = line->material->Copy();
   iconHolder->material = iconHolder->material->Copy();
 
-  line->width = kThickness;
+  line->width = thickness;
+  line->points.resize(resolution);
   labelHolder->fontSize = fontSize;
+  // A step more than a turn, so that the last point all but meets the first.
+  circumference = 2 * std::numbers::pi_v<float> / static_cast<float>(resolution) *
+                  static_cast<float>(resolution + 1);
   if (!label.empty()) SetLabel(label);
   if (icon) SetIcon(icon);
   Draw();
@@ -81,17 +79,15 @@ void CircleButton::SetStartEnd(float from, float to) {
 }
 
 void CircleButton::Draw() {
-  line->points.resize(kResolution);
-  for (int i = 0; i < kResolution; ++i) {
-    const float angle = kCircumference * Lerp(start, end, static_cast<float>(i) / kResolution);
+  for (int i = 0; i < resolution; ++i) {
+    const float angle =
+        circumference * Lerp(start, end, static_cast<float>(i) / static_cast<float>(resolution));
     line->points[i] = radius * Vector2(std::cos(angle), std::sin(angle));
   }
 }
 
 void CircleButton::Toggle(bool select) {
   if (!initialized) return;
-  const Color regular = kWhite;
-  const Color selected = UIConfig::tolmColor.getFade(1);
   const Color ink = select ? selected : regular;
 
   line->material->SetColor("_Color", ink);

@@ -7,6 +7,7 @@
 #include "platform/engine/graphics/MeshRenderer.h"
 #include "platform/ui/canvas/Image.h"
 #include "platform/ui/text/Text.h"
+#include "player/legacy/focus/ColorUtil.h"
 #include "player/legacy/focus/IFocusable.h"
 
 namespace tolm {
@@ -44,14 +45,19 @@ class CircleButton : public IFocusable {
   void OnCreate() override;
   void OnFrame() override;
 
+  float thickness = 0.005f;
+  int resolution = 40;
+  float circumference = 0;
+  bool hasIcon = false;
   Ref<LineRenderer> line;
   Ref<Text> labelHolder;
   Ref<MeshRenderer> iconHolder;
   float start = 0;
   float end = 1;
+  Color regular = kWhite;
+  Color selected = ColorUtil::HexToColor("#36b8b7");
   float hover = 0;
   float hoverTarget = 0;
-  bool hasIcon = false;
   bool initialized = false;
 };
 

@@ -16,8 +16,8 @@ void PollAxis(float value, bool& fired, std::string_view negative, std::string_v
 }  // namespace
 
 void InputWrapper::OnFrame() {
-  const float h = readHorizontal();
-  const float v = readVertical();
+  h = readHorizontal();
+  v = readVertical();
   PollAxis(h, x, "left", "right");
   PollAxis(v, y, "down", "up");
 

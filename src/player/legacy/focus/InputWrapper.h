@@ -12,6 +12,9 @@ enum class InputWrapperActions { back, select, scrollLeft, scrollRight };
 /// Turns polled input into the events of menus that are steered by a focus cursor.
 class InputWrapper : public Component {
  public:
+  /// The axes as read in the last frame.
+  static inline float h = 0;
+  static inline float v = 0;
   static constexpr float DEADSPACE = 0.2f;
 
   /// "left", "right", "up" or "down", once for each push of an axis.

@@ -13,7 +13,8 @@ Tab::Tab(IFocusable& f, Range row, Range col)
       f(f),
       row(row),
       col(col),
-      anim(col.min, row.min) {}
+      rowAnim(static_cast<float>(row.min)),
+      colAnim(static_cast<float>(col.min)) {}
 
 void Tab::Shift(int r, int c) {
   row.Shift(r);
@@ -21,7 +22,8 @@ void Tab::Shift(int r, int c) {
 }
 
 void Tab::Animate(float delay) {
-  animStart = anim;
+  rowAnimStart = rowAnim;
+  colAnimStart = colAnim;
   // The tween belongs to the focusable, which may outlive the layout.
   const auto step = [tab = Ref<Tab>(this)](float t) {
     if (tab) tab->onUpdate(t);
@@ -29,6 +31,9 @@ void Tab::Animate(float delay) {
   Tweens::Start(*f, {.seconds = 0.5f, .ease = Ease::InOutQuad, .delay = delay, .onStep = step});
 }
 
-void Tab::onUpdate(float t) { anim = Lerp(animStart, Vector2(col.min, row.min), t); }
+void Tab::onUpdate(float t) {
+  rowAnim = rowAnimStart + (static_cast<float>(row.min) - rowAnimStart) * t;
+  colAnim = colAnimStart + (static_cast<float>(col.min) - colAnimStart) * t;
+}
 
 }  // namespace tolm

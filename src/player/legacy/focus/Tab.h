@@ -32,7 +32,7 @@ class Tab : public Object {
   const Ref<IFocusable> f;
   Range row;
   Range col;
-  bool isActive = true;  ///< Only an active tab can take the focus.
+  bool active = true;  ///< Only an active tab can take the focus.
 
   void Shift(int r, int c);
   bool IsOut(int nr, int nc) const { return row.IsOut(nr) || col.IsOut(nc); }
@@ -40,14 +40,18 @@ class Tab : public Object {
 
   /// Has `AnimRow` and `AnimCol` glide to the first cell that the tab now covers.
   void Animate(float delay);
-  float AnimRow() const { return anim.y; }
-  float AnimCol() const { return anim.x; }
+  float AnimRow() const { return rowAnim; }
+  float AnimCol() const { return colAnim; }
+  bool isActive() const { return active; }
+  void SetIsActive(bool value) { active = value; }
 
  private:
   void onUpdate(float t);
 
-  Vector2 anim;
-  Vector2 animStart;
+  float rowAnim;
+  float colAnim;
+  float rowAnimStart = 0;
+  float colAnimStart = 0;
 };
 
 }  // namespace tolm

@@ -46,7 +46,7 @@ bool TabbedLayout::Move(int dr, int dc) {
 
   Tab* candidate = nullptr;
   for (Tab& tab : fs) {
-    if (tab.isActive && tab.row.Contains(r) && tab.col.Contains(c)) {
+    if (tab.active && tab.row.Contains(r) && tab.col.Contains(c)) {
       if (inBounds) tab.f->Focus();
       candidate = &tab;
     } else if (&tab != current.Get()) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <utility>
 
 #include "platform/engine/core/Log.h"
 
@@ -9,119 +11,160 @@ namespace tolm {
 
 void AudioController360::OnCreate() {
   const std::vector<AudioSource*> sources = Owner().GetAll<AudioSource>();
+  Ref<AudioSource>* const directions[] = {&audioSourceNorth, &audioSourceEast, &audioSourceSouth,
+                                          &audioSourceWest};
   for (std::size_t i = 0; i < sources.size(); ++i) {
     sources[i]->volume = 0;
-    if (i < tracks.size()) tracks[i].source = sources[i];
-  }
-  if (sources.size() < tracks.size()) {
-    Log::Error(fmt::format("{}: give the mixer's object four audio sources", Owner().name));
+    if (i < std::size(directions)) *directions[i] = sources[i];
   }
   if (!cameraToRotateAudio) cameraToRotateAudio = Camera::Main();
 }
 
+std::vector<Ref<AudioSource>> AudioController360::Sources() const {
+  return {audioSourceNorth, audioSourceEast, audioSourceSouth, audioSourceWest};
+}
+
 void AudioController360::OnFrame() {
   using enum StaggeredAudioLoadingState;
-  static constexpr std::array kNames{"AUDIONORTH", "AUDIOEAST", "AUDIOSOUTH", "AUDIOWEST"};
+  if (std::exchange(AudioClipCreateOnDeck, false)) staggeredLoadingState = FirstCall;
   if (staggeredLoadingState == None || staggeredLoadingState == Done) return;
 
-  const int step = static_cast<int>(staggeredLoadingState);
-  const int direction = step - static_cast<int>(FirstCall);
-  staggeredLoadingState = static_cast<StaggeredAudioLoadingState>(step + 1);
+  // FirstCall makes the north clip, Two the east one, and so on to Done.
+  const int direction = static_cast<int>(staggeredLoadingState) - static_cast<int>(FirstCall);
+  static constexpr const char* kNames[] = {"AUDIONORTH", "AUDIOEAST", "AUDIOSOUTH", "AUDIOWEST"};
+  AudioClipPtr* const clips[] = {&audioClipNorth, &audioClipEast, &audioClipSouth, &audioClipWest};
+  CreateClip(kNames[direction], *clips[direction], Sources()[direction]);
+  staggeredLoadingState = static_cast<StaggeredAudioLoadingState>(direction + 2);
+}
 
-  Track& track = tracks[direction];
-  track.clip = std::make_shared<AudioClip>(AudioClip{
-      .name = kNames[direction], .channels = format.channels, .sampleRate = format.sampleRate});
-  track.clip->samples.resize(static_cast<std::size_t>(format.lengthSamples) * format.channels);
-  track.source->clip = track.clip;
+void AudioController360::CreateClip(const char* name, AudioClipPtr& clip,
+                                    const Ref<AudioSource>& source) const {
+  clip = std::make_shared<AudioClip>(
+      AudioClip{.name = name, .channels = _channels, .sampleRate = _sampleRate});
+  clip->samples.resize(static_cast<std::size_t>(_lengthSamples) * _channels);
+  source->clip = clip;
 }
 
 void AudioController360::OnLateFrame() {
   if (!cameraToRotateAudio) return;
-  const float yaw = cameraToRotateAudio->GetTransform().LocalEulerAngles().y;
-  // The cosine is positive for just the two directions that enclose the gaze, and their squares add
-  // up to 1, so the loudness stays the same all the way round.
-  for (const Direction direction : {North, East, South, West}) {
-    const float offGaze = glm::radians(yaw - 90.0f * static_cast<float>(direction));
-    SetWeight(direction, -std::max(std::cos(offGaze), 0.0f));
+  // Half a turn on, so that each quarter below starts where the gaze leaves one direction.
+  const float a = std::fmod(cameraToRotateAudio->GetTransform().LocalEulerAngles().y + 180, 360.0f);
+  const float r = a * 0.017453292f;
+  constexpr float pi = std::numbers::pi_v<float>;
+  float north = 0, east = 0, south = 0, west = 0;
+  if (a <= 90) {
+    south = std::cos(r - pi);
+    west = std::sin(r - pi);
+  } else if (a <= 180) {
+    north = std::sin(r - pi - halfPI);
+    west = std::cos(r - pi - halfPI);
+  } else if (a <= 270) {
+    north = std::cos(r);
+    east = std::sin(r);
+  } else {
+    east = std::cos(r - halfPI);
+    south = std::sin(r - halfPI);
+  }
+  SetNorthVolume(north);
+  SetEastVolume(east);
+  SetSouthVolume(south);
+  SetWestVolume(west);
+}
+
+void AudioController360::SetTimeSamples(int value) {
+  if (value < 0 || value >= _lengthSamples) return;
+  _timeSamples = value;
+  audioSourceNorth->SetTimeSamples(value);
+  for (const Ref<AudioSource>& source : {audioSourceEast, audioSourceSouth, audioSourceWest}) {
+    source->SetTimeSamples(timeSamples());
   }
 }
 
-void AudioController360::SetTimeSamples(int position) {
-  if (position < 0 || position >= format.lengthSamples) return;
-  startPosition = position;
-  tracks[North].source->SetTimeSamples(position);
-  AlignWithNorth();
-}
-
-void AudioController360::SetTimeSeconds(float seconds) {
-  if (std::isnan(seconds)) {
+void AudioController360::SetTimeSeconds(float value) {
+  if (std::isnan(value)) {
     Log::Warning("the mixer ignores a time that is not a number");
     return;
   }
-  tracks[North].source->SetTimeSeconds(seconds);
-  AlignWithNorth();
-}
-
-void AudioController360::AlignWithNorth() {
-  for (const Direction direction : {East, South, West}) {
-    tracks[direction].source->SetTimeSamples(timeSamples());
+  audioSourceNorth->SetTimeSeconds(value);
+  for (const Ref<AudioSource>& source : {audioSourceEast, audioSourceSouth, audioSourceWest}) {
+    source->SetTimeSamples(timeSamples());
   }
 }
 
 void AudioController360::SetVolume(float value) {
   volumeScalar = value;
-  for (const Direction direction : {North, East, South, West}) {
-    SetWeight(direction, Weight(direction));
-  }
+  Weigh(audioSourceNorth, _northVolume, _northVolume);
+  Weigh(audioSourceEast, _eastVolume, _eastVolume);
+  Weigh(audioSourceSouth, _southVolume, _southVolume);
+  Weigh(audioSourceWest, _westVolume, _westVolume);
 }
 
-void AudioController360::SetWeight(Direction direction, float weight) {
-  Track& track = tracks[direction];
-  track.weight = weight;
-  if (track.source) track.source->volume = -weight * volumeScalar;
+void AudioController360::Weigh(const Ref<AudioSource>& source, float& weight, float value) const {
+  weight = value;
+  if (source) source->volume = -weight * volumeScalar;
 }
 
 void AudioController360::Play() {
-  if (tracks[North].CanPlay()) {
-    // Only a stopped source starts from the position that it was given.
+  if (audioSourceNorth && audioClipNorth) {
+    // This engine starts a source that plays already from the beginning, and only a stopped one
+    // from the position that it was given.
     Stop();
-    SetTimeSamples(startPosition);
+    SetTimeSamples(_timeSamples);
+    audioSourceNorth->Play();
   } else {
     Log::Info("clip or audio source is null for north when trying to play!");
   }
-  for (const Track& track : tracks) {
-    if (track.CanPlay()) track.source->Play();
+  if (audioSourceEast && audioClipEast) audioSourceEast->Play();
+  if (audioSourceSouth && audioClipSouth) audioSourceSouth->Play();
+  if (audioSourceWest && audioClipWest) audioSourceWest->Play();
+}
+
+void AudioController360::Stop() {
+  for (const Ref<AudioSource>& source : Sources()) {
+    if (source) source->Stop();
   }
 }
 
-void AudioController360::ForEachSource(void (AudioSource::*action)()) {
-  for (const Track& track : tracks) {
-    if (track.source) ((*track.source).*action)();
+void AudioController360::Pause() {
+  for (const Ref<AudioSource>& source : Sources()) {
+    if (source) source->Pause();
+  }
+}
+
+void AudioController360::UnPause() {
+  for (const Ref<AudioSource>& source : Sources()) {
+    if (source && source->clip) source->UnPause();
   }
 }
 
 bool AudioController360::isAnyPlaying() const {
-  return std::ranges::any_of(tracks, &Track::IsPlaying);
+  return std::ranges::any_of(Sources(),
+                             [](const auto& source) { return source && source->IsPlaying(); });
 }
 
 bool AudioController360::isAllPlaying() const {
-  return std::ranges::all_of(tracks, &Track::IsPlaying);
+  return std::ranges::all_of(Sources(),
+                             [](const auto& source) { return source && source->IsPlaying(); });
 }
 
 void AudioController360::AudioClipCreate(int lengthSamples, int channels, int sampleRate) {
+  // A clip of no channels, or of a negative length, could not even be made.
   if (lengthSamples <= 0 || channels < 1 || channels > 2 || sampleRate <= 0) {
     Log::Error("the mixer's clips need a length, a sample rate and one or two channels");
     return;
   }
-  format = {lengthSamples, channels, sampleRate};
-  staggeredLoadingState = StaggeredAudioLoadingState::FirstCall;
+  _lengthSamples = lengthSamples;
+  _channels = channels;
+  _sampleRate = sampleRate;
+  AudioClipCreateOnDeck = true;
   clipCreated = true;
 }
 
 void AudioController360::SetData(std::shared_ptr<std::vector<float>> data, int offset, int stream,
                                  float pts) {
-  if (stream < 1 || stream > std::ssize(tracks)) return;
-  tracks[stream - 1].blocks.push_back({.sample = std::move(data), .PTS = pts, .offset = offset});
+  std::vector<AudioSample360>* const lists[] = {&northPts, &eastPts, &southPts, &westPts};
+  if (stream < 1 || stream > std::ssize(lists)) return;
+  lists[stream - 1]->push_back({.sample = std::move(data), .PTS = pts, .offset = offset});
 }
 
 }  // namespace tolm

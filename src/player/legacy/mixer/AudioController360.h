@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -17,49 +16,55 @@ struct AudioSample360 {
 };
 
 /// Keeps sound fixed in the world by cross-fading four tracks, one for each point of the compass,
-/// as the head turns. Its object needs four audio sources, in the order of `Direction`.
+/// as the head turns. Its object needs four audio sources: north, east, south and west, in order.
 class AudioController360 : public Component {
  public:
-  enum Direction { North, East, South, West };
   /// Which clip is made next: one a frame, to spread the cost.
   enum class StaggeredAudioLoadingState { None, FirstCall, Two, Three, Four, Done };
 
+  StaggeredAudioLoadingState staggeredLoadingState = StaggeredAudioLoadingState::None;
+  Ref<AudioSource> audioSourceNorth;
+  Ref<AudioSource> audioSourceEast;
+  Ref<AudioSource> audioSourceSouth;
+  Ref<AudioSource> audioSourceWest;
+  AudioClipPtr audioClipNorth;
+  AudioClipPtr audioClipEast;
+  AudioClipPtr audioClipSouth;
+  AudioClipPtr audioClipWest;
   float volumeScalar = 1;
   Ref<Camera> cameraToRotateAudio;  ///< The main camera when left empty.
 
   // For whoever moves the queued blocks into the clips.
   bool clipCreated = false;
   bool AudioDataOnDeck = false;
-  const AudioClipPtr& ClipOf(Direction direction) const { return tracks[direction].clip; }
-  const std::vector<AudioSample360>& QueueOf(Direction direction) const {
-    return tracks[direction].blocks;
-  }
+  std::vector<AudioSample360> northPts;
+  std::vector<AudioSample360> eastPts;
+  std::vector<AudioSample360> southPts;
+  std::vector<AudioSample360> westPts;
 
-  int timeSamples() const { return tracks[North].source->TimeSamples(); }
+  int timeSamples() const { return audioSourceNorth->TimeSamples(); }
   /// Ignores a position outside the clips, and so every one before `AudioClipCreate`.
-  void SetTimeSamples(int position);
-  float timeSeconds() const { return tracks[North].source->TimeSeconds(); }
-  void SetTimeSeconds(float seconds);
+  void SetTimeSamples(int value);
+  float timeSeconds() const { return audioSourceNorth->TimeSeconds(); }
+  void SetTimeSeconds(float value);
 
   float volume() const { return volumeScalar; }
   void SetVolume(float value);
-  /// From -1 for a track that is heard in full to 0 for a silent one.
-  float Weight(Direction direction) const { return tracks[direction].weight; }
-  void SetWeight(Direction direction, float weight);
-  float northVolume() const { return Weight(North); }
-  float eastVolume() const { return Weight(East); }
-  float southVolume() const { return Weight(South); }
-  float westVolume() const { return Weight(West); }
-  void SetNorthVolume(float weight) { SetWeight(North, weight); }
-  void SetEastVolume(float weight) { SetWeight(East, weight); }
-  void SetSouthVolume(float weight) { SetWeight(South, weight); }
-  void SetWestVolume(float weight) { SetWeight(West, weight); }
+  // Each from -1 for a track that is heard in full to 0 for a silent one.
+  float northVolume() const { return _northVolume; }
+  float eastVolume() const { return _eastVolume; }
+  float southVolume() const { return _southVolume; }
+  float westVolume() const { return _westVolume; }
+  void SetNorthVolume(float value) { Weigh(audioSourceNorth, _northVolume, value); }
+  void SetEastVolume(float value) { Weigh(audioSourceEast, _eastVolume, value); }
+  void SetSouthVolume(float value) { Weigh(audioSourceSouth, _southVolume, value); }
+  void SetWestVolume(float value) { Weigh(audioSourceWest, _westVolume, value); }
 
   /// Starts from the last position given to `SetTimeSamples`.
   void Play();
-  void Stop() { ForEachSource(&AudioSource::Stop); }
-  void Pause() { ForEachSource(&AudioSource::Pause); }
-  void UnPause() { ForEachSource(&AudioSource::UnPause); }
+  void Stop();
+  void Pause();
+  void UnPause();
   bool isAnyPlaying() const;
   bool isAllPlaying() const;
 
@@ -70,32 +75,25 @@ class AudioController360 : public Component {
   void UpdateAudio() { AudioDataOnDeck = true; }
 
  private:
-  struct Track {
-    Ref<AudioSource> source;
-    AudioClipPtr clip;
-    float weight = 0;
-    std::vector<AudioSample360> blocks;
-
-    bool CanPlay() const { return source && source->clip; }
-    bool IsPlaying() const { return source && source->IsPlaying(); }
-  };
-  struct Format {
-    int lengthSamples = 0;
-    int channels = 0;
-    int sampleRate = 0;
-  };
-
   void OnCreate() override;
+  void OnFirstFrame() override { halfPI = 1.5707964f; }
   void OnFrame() override;
   void OnLateFrame() override;
 
-  void ForEachSource(void (AudioSource::*action)());
-  void AlignWithNorth();
+  void Weigh(const Ref<AudioSource>& source, float& weight, float value) const;
+  void CreateClip(const char* name, AudioClipPtr& clip, const Ref<AudioSource>& source) const;
+  std::vector<Ref<AudioSource>> Sources() const;
 
-  std::array<Track, 4> tracks;
-  Format format;
-  StaggeredAudioLoadingState staggeredLoadingState = StaggeredAudioLoadingState::None;
-  int startPosition = 0;
+  float _northVolume = 0;
+  float _eastVolume = 0;
+  float _southVolume = 0;
+  float _westVolume = 0;
+  int _timeSamples = 0;
+  bool AudioClipCreateOnDeck = false;
+  int _lengthSamples = 0;
+  int _channels = 0;
+  int _sampleRate = 0;
+  float halfPI = 0;
 };
 
 }  // namespace tolm
