@@ -182,12 +182,14 @@ TEST_F(ContentPluginTest, SideloadedFilmsPlayInPlaceAndAreNeverDeleted) {
   AddSound(own.Add(50));
   own.Add(51).patch = R"({"media": {"video": {"url": "missing.mp4"}}})";
   own.Add(52).patch = R"({"media": {"video": {"url": "pipe.mp4"}}})";
+  own.Add(53).patch = R"({"media": {"thumbnail": "pipe.png"}})";
   const std::filesystem::path sideload = home / "data" / "sideload";
   own.Write(sideload);
   mkfifo((sideload / "pipe.mp4").c_str(), 0600);
+  mkfifo((sideload / "pipe.png").c_str(), 0600);
   PublishAndLaunch();
-  EXPECT_THAT(Loader().GetCategoryData(Categories::ALL), ElementsAre(1, 50));
-  EXPECT_THAT(Loader().GetCategoryData(Categories::DOWNLOADS), ElementsAre(50));
+  EXPECT_THAT(Loader().GetCategoryData(Categories::ALL), ElementsAre(1, 50, 53));
+  EXPECT_THAT(Loader().GetCategoryData(Categories::DOWNLOADS), ElementsAre(50, 53));
   EXPECT_TRUE(Loader().isSideloaded(50) && Loader().isLocal(50) && Plays(own.films[0]));
   Reload();
   EXPECT_EQ(
@@ -195,6 +197,9 @@ TEST_F(ContentPluginTest, SideloadedFilmsPlayInPlaceAndAreNeverDeleted) {
       1)
       << "however often it is read";
   EXPECT_EQ(log.Count("film 52 is left out: " + (sideload / "pipe.mp4").native() +
+                      " is a named pipe, not a file"),
+            1);
+  EXPECT_EQ(log.Count("film 53 has only a plain thumbnail: " + (sideload / "pipe.png").native() +
                       " is a named pipe, not a file"),
             1);
 

@@ -54,7 +54,8 @@ TEST_F(StartingTest, ACatalogueThatTricklesEndsInTheOfflineMenuSoon) {
   server.Inject("/catalogue.json", {.trickle = std::chrono::seconds(2)}, 100);
   const auto began = std::chrono::steady_clock::now();
   Start({"--catalogue", address});
-  Do("wait state HOME 30\nwait text \"No connection\" 30");
+  // One wait, so that the whole start is held to the limit.
+  Do("wait text \"No connection\" 30");
   RecordProperty(
       "seconds",
       std::to_string(

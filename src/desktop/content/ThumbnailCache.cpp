@@ -55,7 +55,13 @@ fs::path ThumbnailCache::Want(const Film& film, bool urgent) {
   std::error_code error;
   if (!Address::IsWeb(url)) {
     const fs::path own = Address::ToPathOrWeb(url);
-    return is_regular_file(own, error) ? own : PlainPicture();
+    const auto why = WhyNotAFile(own);
+    if (!why) return own;
+    // Once, since the catalogue is read again and again.
+    if (std::lock_guard lock(mutex); refused.insert(own.native()).second) {
+      Log::Warning(fmt::format("film {} has only a plain thumbnail: {}", film.id, *why));
+    }
+    return PlainPicture();
   }
 
   // A link to the plain picture stands in for a thumbnail, and so marks it as still missing.

@@ -47,6 +47,7 @@ class ThumbnailCache {
   std::condition_variable_any changed;
   std::deque<Wanted> queue;
   std::unordered_set<std::string> asked;
+  std::unordered_set<std::string> refused;  ///< Thumbnails on this machine that are no files.
   std::set<std::filesystem::path> awaited;
   std::vector<std::jthread> workers;
 };
