@@ -37,7 +37,9 @@ TEST_F(DownloadFailureTest, EachReasonIsToldInAPlainSentence) {
       {"HTTP_403", refused},
       {"WRONG_SIZE", wrongFile},
       {"WRONG_CHECKSUM", wrongFile},
-      {"FILE_UNREADABLE", wrongFile},
+      {"FILE_UNREADABLE",
+       "The film's file cannot be read. Make sure that the catalogue names a file, then try "
+       "again."},
       {"STORAGE_ERROR",
        "The films folder cannot be written. Make sure that the app may write to its data folder, "
        "then try again."},

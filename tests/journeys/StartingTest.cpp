@@ -36,15 +36,19 @@ TEST_F(StartingTest, ACatalogueThatIsNotJsonIsWarnedOfOnceWithWhereToLook) {
   EXPECT_EQ(log.find("cannot be read", first + 1), std::string::npos) << log;
 }
 
-TEST_F(StartingTest, AFilmThatIsAPipeIsRefusedAtOnceAndASignalStillEndsTheApp) {
-  catalogue.Add(1);
+TEST_F(StartingTest, AFilmOrStillThatIsAPipeIsRefusedAtOnceAndASignalStillEndsTheApp) {
+  catalogue.Add(1).still = PlainPicture({250, 0, 0});
   const std::filesystem::path films = catalogue.Write(folder / "films");
-  const std::filesystem::path film = films / catalogue.films[0].VideoPath().substr(1);
-  std::filesystem::remove(film);
-  ASSERT_EQ(mkfifo(film.c_str(), 0600), 0);
+  for (const std::string& path : {catalogue.films[0].VideoPath(), catalogue.films[0].StillPath()}) {
+    std::filesystem::remove(films / path.substr(1));
+    ASSERT_EQ(mkfifo((films / path.substr(1)).c_str(), 0600), 0);
+  }
   Start({"--catalogue", films});
   Do("wait state HOME\nclick tile 1\nclick text Download\nwait text \"Download Failed\"");
   EXPECT_THAT(Log(), testing::HasSubstr("film.mp4 is a named pipe, not a file"));
+  EXPECT_THAT(
+      Log(), testing::HasSubstr("still of film 1 cannot be shown: " +
+                                (films / "1/still.png").native() + " is a named pipe, not a file"));
   kill(Process().Id(), SIGTERM);
   EXPECT_EQ(Process().ReadLine(), std::nullopt);
 }

@@ -1,5 +1,7 @@
 #include "home/world/SphericalThumbnailPreviewManager.h"
 
+#include <fmt/format.h>
+
 #include "catalogue/loader/KavrinContentLoader.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Service.h"
@@ -45,10 +47,19 @@ void SphericalThumbnailPreviewManager::Stop() {
 
 auto SphericalThumbnailPreviewManager::StageNextImage(int contentId, const std::string& url)
     -> Still {
-  std::error_code ignored;
-  if (MayBeLocalFile(contentId) && std::filesystem::is_regular_file(url, ignored)) {
-    Log::Info("qqq File already local");
-    return {url, url};
+  if (MayBeLocalFile(contentId) && url.starts_with('/')) {
+    const std::optional<std::string> why = WhyNotAFile(url);
+    if (!why) {
+      Log::Info("qqq File already local");
+      return {url, url};
+    }
+    // Read in place, it is refused at once; fetched into the cache, a pipe would hold the loader.
+    std::error_code ignored;
+    if (std::filesystem::symlink_status(url, ignored).type() !=
+        std::filesystem::file_type::not_found) {
+      Log::Warning(fmt::format("the still of film {} cannot be shown: {}", contentId, *why));
+      return {url, url};
+    }
   }
   return {url, CachePath(url)};
 }
