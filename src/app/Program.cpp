@@ -32,12 +32,13 @@ void Lock(const std::filesystem::path& folder) {
   }
 }
 
-int RunApp(const Options& options, bool& restartWanted, const std::function<int(App&)>& run) {
+int RunApp(const Options& options, bool& restartWanted, char** argv,
+           const std::function<int(App&)>& run) {
   App app(options, restartWanted);
   QuitDeadline::CatchQuitSignals();
   const int exitCode = run(app);
   // Closing the app joins its threads.
-  QuitDeadline::Start(exitCode);
+  QuitDeadline::Start(exitCode, exitCode == 0 && restartWanted ? argv : nullptr);
   return exitCode;
 }
 
@@ -52,7 +53,7 @@ int RunProgram(int argc, char** argv, Display display, const std::function<int(A
     Lock(options->folders.data);
 
     bool restartWanted = false;
-    const int exitCode = RunApp(*options, restartWanted, run);
+    const int exitCode = RunApp(*options, restartWanted, argv, run);
     if (exitCode != 0 || !restartWanted) return exitCode;
     QuitDeadline::Cancel();
     execvp(argv[0], argv);

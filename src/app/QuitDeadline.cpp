@@ -1,6 +1,7 @@
 #include "app/QuitDeadline.h"
 
 #include <fmt/format.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,12 +21,15 @@ timer_t timer{};
 bool hasTimer = false;
 std::atomic<bool> started = false;
 volatile std::sig_atomic_t code = 0;
+char* const* volatile restart = nullptr;
 // Not a string, which the end of `main` could destroy before the deadline.
 char message[128] = "";
 std::size_t messageLength = 0;
 
 void OnDeadline(int) {
   [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, message, messageLength);
+  // Becoming a new program ends every thread; the data folder's lock closes with its file.
+  if (restart) execv("/proc/self/exe", restart);
   _exit(code);
 }
 
@@ -57,12 +61,18 @@ void CatchQuitSignals() {
     event.sigev_notify = SIGEV_SIGNAL;
     event.sigev_signo = SIGALRM;
     hasTimer = timer_create(CLOCK_MONOTONIC, &event, &timer) == 0;
+    // A program that its own deadline restarted began with the signal blocked.
+    sigset_t deadline{};
+    sigemptyset(&deadline);
+    sigaddset(&deadline, SIGALRM);
+    pthread_sigmask(SIG_UNBLOCK, &deadline, nullptr);
   }
   for (const int number : {SIGINT, SIGTERM}) std::signal(number, OnQuitSignal);
 }
 
-void Start(int exitCode) {
+void Start(int exitCode, char* const* restartArguments) {
   code = exitCode;
+  restart = restartArguments;
   Arm();
 }
 
@@ -71,6 +81,7 @@ void Cancel() {
   const itimerspec never{};
   timer_settime(timer, 0, &never, nullptr);
   started = false;
+  restart = nullptr;
 }
 
 }  // namespace tolm::QuitDeadline

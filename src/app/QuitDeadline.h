@@ -11,8 +11,9 @@ void CatchQuitSignals();
 
 /// Starts the deadline, unless it runs already. When it runs out, the process ends with `exitCode`
 /// without waiting for its threads: what they store is written aside and renamed into place, so a
-/// stored file is whole or untouched.
-void Start(int exitCode);
+/// stored file is whole or untouched. Given the arguments of a restart, which must outlive the
+/// deadline, it becomes the new Tolm instead.
+void Start(int exitCode, char* const* restartArguments = nullptr);
 
 /// Before the process becomes a new one.
 void Cancel();

@@ -137,10 +137,12 @@ TEST(Program, ASignalEndsItInGoodOrderAndAWrongCommandDoesNot) {
   EXPECT_EQ(journey.Process().Finish(), 1);
 }
 
-TEST(Program, AThreadStuckInABlockingCallCannotHoldItAfterAQuit) {
+/// Runs `quit` in a child with a thread that never returns, and answers how the child ended, and
+/// what it wrote to its standard error.
+std::pair<int, std::string> QuitBesideAStuckThread(const std::function<void()>& quit) {
   const TempFolder folder;
   const std::filesystem::path pipe = folder / "pipe";
-  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   const std::filesystem::path errors = folder / "errors";
   const auto began = std::chrono::steady_clock::now();
   const pid_t child = fork();
@@ -150,8 +152,7 @@ TEST(Program, AThreadStuckInABlockingCallCannotHoldItAfterAQuit) {
     QuitDeadline::CatchQuitSignals();
     // Nobody ever writes to the pipe, so this never returns.
     std::thread stuck([&] { open(pipe.c_str(), O_RDONLY); });
-    kill(getpid(), SIGTERM);
-    while (!Application::IsQuitting()) std::this_thread::yield();
+    quit();
     // As the owner of a thread does on the way out.
     stuck.join();
     _exit(3);
@@ -163,9 +164,22 @@ TEST(Program, AThreadStuckInABlockingCallCannotHoldItAfterAQuit) {
     if (std::chrono::steady_clock::now() - began > std::chrono::seconds(5)) kill(child, SIGKILL);
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
+  return {status, ReadFile(errors).value_or("")};
+}
+
+TEST(Program, AThreadStuckInABlockingCallCannotHoldItAfterAQuitOrARestart) {
+  const auto [status, errors] = QuitBesideAStuckThread([] {
+    kill(getpid(), SIGTERM);
+    while (!Application::IsQuitting()) std::this_thread::yield();
+  });
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  EXPECT_THAT(ReadFile(errors).value_or(""),
-              HasSubstr("a task was still busy 1.8 s after the quit"));
+  EXPECT_THAT(errors, HasSubstr("a task was still busy 1.8 s after the quit"));
+
+  // The restart becomes this test program, told to run no test, which ends with 0.
+  static char program[] = "app_tests", noTest[] = "--gtest_filter=-*";
+  static char* const restart[] = {program, noTest, nullptr};
+  const auto [restarted, _] = QuitBesideAStuckThread([] { QuitDeadline::Start(4, restart); });
+  EXPECT_TRUE(WIFEXITED(restarted) && WEXITSTATUS(restarted) == 0) << restarted;
 }
 
 }  // namespace
