@@ -1,6 +1,7 @@
 #include "platform/ui/canvas/Canvas.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "platform/ui/canvas/CanvasGroup.h"
@@ -9,6 +10,23 @@
 
 namespace tolm {
 namespace {
+
+/// Whether any of what the graphic draws can show through the clip. One that cannot costs nothing
+/// to draw or to aim at, however many of them a long row holds.
+bool Overlaps(Graphic& graphic, const Clip& clip) {
+  const Matrix4 toClip = clip.worldToClip * graphic.GetTransform().LocalToWorld();
+  const Rect drawn = graphic.Bounds();
+  Vector2 low(std::numeric_limits<float>::infinity());
+  Vector2 high(-std::numeric_limits<float>::infinity());
+  for (const Vector2& corner : {drawn.min, drawn.max, Vector2(drawn.min.x, drawn.max.y),
+                               Vector2(drawn.max.x, drawn.min.y)}) {
+    const Vector2 seen(toClip * Vector4(corner, 0, 1));
+    low = glm::min(low, seen);
+    high = glm::max(high, seen);
+  }
+  return glm::all(glm::lessThan(low, clip.rect.max)) &&
+         glm::all(glm::greaterThan(high, clip.rect.min));
+}
 
 /// Walks the objects of one canvas, and then those of the canvases inside it.
 class Walk {
@@ -54,7 +72,7 @@ class Walk {
     const Mask* mask = object.Get<Mask>();
     if (mask && !mask->Enabled()) mask = nullptr;
 
-    if (graphic && graphic->Enabled()) {
+    if (graphic && graphic->Enabled() && (!placed.clip || Overlaps(*graphic, *placed.clip))) {
       graphics.push_back(placed);
       graphics.back().graphic = graphic;
       graphics.back().drawn = !mask || mask->showMaskGraphic;

@@ -5,7 +5,8 @@
 namespace tolm {
 
 /// Shows, and lets the pointer hit, only the part of the children that lies within its object's
-/// rectangle. Of nested masks the innermost holds.
+/// rectangle. Of nested masks the innermost holds. A graphic that lies wholly outside is left out
+/// before it is drawn or aimed at, so a long row behind a mask costs what shows of it.
 class Mask : public Component {
  public:
   /// Whether the graphic of the mask's own object is drawn.

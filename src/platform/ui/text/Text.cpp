@@ -39,6 +39,14 @@ std::optional<Quad> Text::MakeQuad() {
   return Quad{.rect = ToLocal(shaped.pictureRect), .texture = shaped.picture};
 }
 
+Rect Text::Bounds() {
+  Rect bounds = GetRectTransform().GetRect();
+  if (std::optional<Quad> quad = MakeQuad()) {
+    bounds = {glm::min(bounds.min, quad->rect.min), glm::max(bounds.max, quad->rect.max)};
+  }
+  return bounds;
+}
+
 void Text::OnLayout() {
   if (overflow != TextOverflow::FitWidth && overflow != TextOverflow::FitHeight) return;
   const int axis = overflow == TextOverflow::FitWidth ? 0 : 1;
