@@ -54,6 +54,8 @@ class BarScroller : public Component {
     }
     position.x = std::clamp(offset, -spare, spare);
     GetTransform().SetLocalPosition(position);
+    // The mask skips whatever lies wholly outside it, and this holds the row.
+    RectTransform::Of(Owner()).SetSize(row->Size());
   }
 
   /// How deep the pointer is into the zone at either end, from -1 on the left to 1 on the right.
@@ -98,7 +100,7 @@ void AddCategoryBar(Scene& scene) {
 
   // Only what lies inside the window is drawn, however many categories the row holds.
   SceneObject& window = AddBox(bar, "window", {.size = {kBarWidth, kBarHeight}});
-  window.Add<Mask>();
+  window.Add<Mask>().skipsWholeChildren = true;
   SceneObject& strip = AddBox(window, "strip", {});
   SceneObject& row = AddBox(strip, "row", {.size = {0, Theme::kControlHeight}});
   row.Add<RowLayout>().fitToContent = true;

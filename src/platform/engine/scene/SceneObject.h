@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -85,7 +86,7 @@ class SceneObject final : public Object {
     for (const auto& component : components) {
       if ((found = dynamic_cast<T*>(component.get()))) break;
     }
-    lookups.push_back({&type, found});
+    lookups[lookupsMade++ % lookups.size()] = {&type, found};
     return found;
   }
 
@@ -161,13 +162,16 @@ class SceneObject final : public Object {
     const std::type_info* type;
     void* found;
   };
-  void ForgetLookups() { lookups.clear(); }
+  void ForgetLookups() { lookups = {}; }
 
   Scene* scene = nullptr;  ///< Set on top objects only.
   SceneObject* parent = nullptr;
   std::vector<SceneObject*> children;  ///< Owned; plain pointers so that callers can walk them.
   std::vector<std::unique_ptr<Component>> components;
-  mutable std::vector<Lookup> lookups;
+  /// Kept inside the object, where a walk over many of them finds them at hand; the oldest answer
+  /// makes way for a new one.
+  mutable std::array<Lookup, 6> lookups{};
+  mutable unsigned lookupsMade = 0;
   bool activeSelf = true;
   bool activeInHierarchy = true;
   bool dying = false;

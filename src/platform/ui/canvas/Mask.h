@@ -11,6 +11,9 @@ class Mask : public Component {
  public:
   /// Whether the graphic of the mask's own object is drawn.
   bool showMaskGraphic = false;
+  /// Promises that each object below draws only within its own rectangle, so that one lying wholly
+  /// outside is skipped without a look at what is below it.
+  bool skipsWholeChildren = false;
 };
 
 }  // namespace tolm

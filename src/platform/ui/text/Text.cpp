@@ -40,11 +40,11 @@ std::optional<Quad> Text::MakeQuad() {
 }
 
 Rect Text::Bounds() {
-  Rect bounds = GetRectTransform().GetRect();
-  if (std::optional<Quad> quad = MakeQuad()) {
-    bounds = {glm::min(bounds.min, quad->rect.min), glm::max(bounds.max, quad->rect.max)};
-  }
-  return bounds;
+  EnsureShaped();
+  const Rect box = GetRectTransform().GetRect();
+  if (!shaped.picture) return box;
+  const Rect letters = ToLocal(shaped.pictureRect);
+  return {glm::min(box.min, letters.min), glm::max(box.max, letters.max)};
 }
 
 void Text::OnLayout() {
