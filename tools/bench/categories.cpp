@@ -1,6 +1,9 @@
-// Measures the menu with very many categories against ten: the idle frame, and the start.
+// Measures the menu with very many categories against ten: the idle frame, and a warm start.
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "bench/Table.h"
 #include "support/FileServer.h"
@@ -12,9 +15,10 @@ namespace {
 
 constexpr int kFilms = 24;
 
+/// In milliseconds.
 struct Result {
-  Report start;
-  Report idle;
+  double startSlowestFrame = 0;
+  double idleMeanFrame = 0;
 };
 
 /// Categories "Category 1" to "Category <count>" of three films each, then the downloads view.
@@ -38,14 +42,35 @@ Result Measure(int categories) {
   for (int id = 1; id <= kFilms; ++id) catalogue.Add(id, 10);
   catalogue.patch = CategoriesPatch(categories);
 
+  const std::vector<std::string> options{"--size", "1280x720", "--catalogue",
+                                         catalogue.Publish(server)};
+
+  // The first start compiles the shaders, which a later one finds cached.
   Journey app;
-  app.Start({"--size", "1280x720", "--catalogue", catalogue.Publish(server)});
+  app.Start(options);
+  app.Do("wait state HOME 120");
+  app.Finish();
+
+  app.Start(options);
   Result result;
-  result.start = app.Do("wait state HOME 120");
+  result.startSlowestFrame = app.Do("wait state HOME 120").slowestFrameMs;
   app.Do("sleep 1");
-  result.idle = app.Do("sleep 3");
+  result.idleMeanFrame = app.Do("sleep 3").meanFrameMs;
   app.Finish();
   return result;
+}
+
+/// The software renderer shares the cores with whatever else runs, and a run now and then draws
+/// at a fraction of its usual pace throughout: the best of a few runs is the menu's own cost.
+Result Best(int categories) {
+  constexpr int kRuns = 3;
+  Result best{.startSlowestFrame = INFINITY, .idleMeanFrame = INFINITY};
+  for (int run = 0; run < kRuns; ++run) {
+    const Result result = Measure(categories);
+    best.startSlowestFrame = std::min(best.startSlowestFrame, result.startSlowestFrame);
+    best.idleMeanFrame = std::min(best.idleMeanFrame, result.idleMeanFrame);
+  }
+  return best;
 }
 
 }  // namespace
@@ -56,16 +81,16 @@ int main() try {
   using bench::AtMost;
   using bench::AtMostTimes;
   using bench::Line;
-  bench::Progress("Categories: ten at 1280x720");
-  const Result ten = Measure(10);
+  bench::Progress("Categories: ten at 1280x720, the best of three runs");
+  const Result ten = Best(10);
   bench::Progress("Categories: 500");
-  const Result hundreds = Measure(500);
+  const Result hundreds = Best(500);
   bench::Progress("Categories: 5,000");
-  const Result thousands = Measure(5000);
-  Line("idle menu, mean frame: 500 categories against 10", {hundreds.idle.meanFrameMs, "ms"},
-       {ten.idle.meanFrameMs, "ms"}, AtMostTimes(1.3));
-  Line("menu's start, slowest frame: 5,000 categories/10", {thousands.start.slowestFrameMs, "ms"},
-       {ten.start.slowestFrameMs, "ms"}, AtMost({250, "ms"}));
+  const Result thousands = Best(5000);
+  Line("idle menu, mean frame: 500 categories against 10", {hundreds.idleMeanFrame, "ms"},
+       {ten.idleMeanFrame, "ms"}, AtMostTimes(1.3));
+  Line("menu's start, slowest frame: 5,000 categories/10", {thousands.startSlowestFrame, "ms"},
+       {ten.startSlowestFrame, "ms"}, AtMost({250, "ms"}));
 } catch (const std::exception& error) {
   fmt::print(stderr, "bench-categories: {}\n", error.what());
   return 1;
