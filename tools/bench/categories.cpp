@@ -60,17 +60,12 @@ Result Measure(int categories) {
   return result;
 }
 
-/// The software renderer shares the cores with whatever else runs, and a run now and then draws
-/// at a fraction of its usual pace throughout: the best of a few runs is the menu's own cost.
-Result Best(int categories) {
-  constexpr int kRuns = 3;
-  Result best{.startSlowestFrame = INFINITY, .idleMeanFrame = INFINITY};
-  for (int run = 0; run < kRuns; ++run) {
-    const Result result = Measure(categories);
-    best.startSlowestFrame = std::min(best.startSlowestFrame, result.startSlowestFrame);
-    best.idleMeanFrame = std::min(best.idleMeanFrame, result.idleMeanFrame);
-  }
-  return best;
+/// For minutes at a time the software renderer draws at a fraction of its usual pace, with ten
+/// categories as with thousands, while it waits for cores. Taking turns and keeping the best of a
+/// few runs of each measures the menu's own cost.
+void KeepBest(Result& best, const Result& result) {
+  best.startSlowestFrame = std::min(best.startSlowestFrame, result.startSlowestFrame);
+  best.idleMeanFrame = std::min(best.idleMeanFrame, result.idleMeanFrame);
 }
 
 }  // namespace
@@ -81,12 +76,17 @@ int main() try {
   using bench::AtMost;
   using bench::AtMostTimes;
   using bench::Line;
-  bench::Progress("Categories: ten at 1280x720, the best of three runs");
-  const Result ten = Best(10);
-  bench::Progress("Categories: 500");
-  const Result hundreds = Best(500);
-  bench::Progress("Categories: 5,000");
-  const Result thousands = Best(5000);
+  constexpr int kRuns = 4;
+  const Result none{.startSlowestFrame = INFINITY, .idleMeanFrame = INFINITY};
+  Result ten = none;
+  Result hundreds = none;
+  Result thousands = none;
+  for (int run = 1; run <= kRuns; ++run) {
+    bench::Progress("Categories at 1280x720: 10, 500 and 5,000, run {} of {}", run, kRuns);
+    KeepBest(ten, Measure(10));
+    KeepBest(hundreds, Measure(500));
+    KeepBest(thousands, Measure(5000));
+  }
   Line("idle menu, mean frame: 500 categories against 10", {hundreds.idleMeanFrame, "ms"},
        {ten.idleMeanFrame, "ms"}, AtMostTimes(1.3));
   Line("menu's start, slowest frame: 5,000 categories/10", {thousands.startSlowestFrame, "ms"},
