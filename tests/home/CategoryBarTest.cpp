@@ -1,5 +1,10 @@
+#include <fmt/format.h>
+
+#include "home/HomeSceneController.h"
 #include "home/categories/CategoryButton.h"
+#include "home/grid/CanvasBasedGrid.h"
 #include "platform/engine/scene/Scenes.h"
+#include "platform/ui/canvas/Mask.h"
 #include "support/AppTest.h"
 
 namespace tolm {
@@ -17,6 +22,64 @@ TEST_F(CategoryBarTest, ACategoryNamedTwiceGetsOneButtonAndTheRestStillFollow) {
   std::vector<int> ids;
   for (const CategoryButton* button : Scenes::FindAll<CategoryButton>()) ids.push_back(button->id);
   EXPECT_THAT(ids, testing::ElementsAre(2, 1, -1));
+}
+
+/// Forty categories, many more than the bar has room for.
+class LongCategoryBarTest : public AppTest {
+ protected:
+  LongCategoryBarTest() {
+    std::string display;
+    std::string categories;
+    for (int id = 1; id <= kCategories; ++id) {
+      display += fmt::format("{}, ", id);
+      categories +=
+          fmt::format(R"({{"id": {}, "title": "Category {}", "content_ids": [1]}},)", id, id);
+    }
+    catalogue.content.categories = fmt::format(
+        R"({{"display": [{}-1], "categories": [{}
+            {{"id": -1, "title": "Downloads", "content_ids": []}}]}})",
+        display, categories);
+    catalogue.content.AddFilms(1);
+    StartAtHome();
+  }
+
+  static bool Shows(int category) {
+    return FindLabel(fmt::format("Category {}", category)) != nullptr;
+  }
+
+  /// A point of the bar's window, from -1 at its left end to 1 at its right end.
+  static Vector3 AlongTheBar(float where) {
+    const SceneObject& window = FindLabel("Category 1")->Owner().GetInParents<Mask>()->Owner();
+    const Rect area = window.Require<RectTransform>().GetRect();
+    return window.transform.TransformPoint({area.Center().x + where * area.Width() / 2, 0, 0});
+  }
+
+  static constexpr int kCategories = 40;
+};
+
+TEST_F(LongCategoryBarTest, ALongBarKeepsItsLettersAndShowsTheCategoryBeingLoaded) {
+  const Text* first = FindLabel("Category 1");
+  ASSERT_TRUE(first);
+  EXPECT_NEAR(glm::length(Vector3(first->GetTransform().LocalToWorld()[0])), 1, 1e-4f);
+  EXPECT_FALSE(Shows(kCategories));
+
+  HomeSceneController::instance->RequestOpenCategory(kCategories);
+  EXPECT_TRUE(RunUntil([] { return Shows(kCategories) && !Shows(1); }));
+  EXPECT_EQ(CanvasBasedGrid::currCategoryId, kCategories);
+}
+
+TEST_F(LongCategoryBarTest, PointingNearEitherEndMovesTheBarThatWay) {
+  const Vector3 right = AlongTheBar(0.95f);
+  const Vector3 middle = AlongTheBar(0);
+  const Vector3 left = AlongTheBar(-0.95f);
+  PointAt(right);
+  EXPECT_TRUE(RunUntil([] { return Shows(kCategories) && !Shows(1); }));
+  PointAt(middle);
+  RunSeconds(1);
+  EXPECT_TRUE(Shows(kCategories));
+
+  PointAt(left);
+  EXPECT_TRUE(RunUntil([] { return Shows(1) && !Shows(kCategories); }));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "platform/engine/input/Input.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/canvas/Mask.h"
@@ -11,6 +13,8 @@
 
 namespace tolm {
 namespace {
+
+using testing::ElementsAre;
 
 /// A canvas of 4 by 2 metres, 2 metres ahead, and a pointer.
 class Interface : public EngineTest {
@@ -78,6 +82,33 @@ TEST_F(Interface, TheNearerOfTwoInnerCanvasesTakesThePointerAndMasksLimitIt) {
   ClickAt(0.8f, 0);
   EXPECT_EQ(nearClicks, 1);
   EXPECT_EQ(farClicks, 0);
+}
+
+TEST_F(Interface, AMaskLeavesOutWhatLiesWhollyOutsideItBeforeDrawingOrAiming) {
+  SceneObject& window = AddBox(canvas, "window", {.size = {1, 1}});
+  Mask& mask = window.Add<Mask>();
+  const auto add = [&](SceneObject& parent, float x) -> SceneObject& {
+    return AddShape(parent, fmt::format("at {}", x), {{x, 0}, {0.2f, 0.2f}}, kWhite).Owner();
+  };
+  add(window, 0);
+  add(window, 0.55f);
+  add(window, 0.65f);
+  // Breaks the promise that a mask may be given: its child lies inside.
+  add(add(window, -1.5f), 1.5f);
+  const auto placed = [] {
+    std::vector<std::string> names;
+    for (const PlacedGraphic& graphic : Canvas::AllGraphics()) {
+      names.push_back(graphic.graphic->Owner().name);
+    }
+    return names;
+  };
+  RunFrames();
+  EXPECT_THAT(placed(), ElementsAre("at 0", "at 0.55", "at 1.5"));
+
+  mask.skipsWholeChildren = true;
+  EXPECT_THAT(placed(), ElementsAre("at 0", "at 0.55"));
+  mask.SetEnabled(false);
+  EXPECT_THAT(placed(), ElementsAre("at 0", "at 0.55", "at 0.65", "at -1.5", "at 1.5"));
 }
 
 TEST_F(Interface, AToggleOnAColliderFlipsByClickAndBySelectKey) {

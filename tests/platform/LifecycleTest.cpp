@@ -1,6 +1,7 @@
 #include <semaphore>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "platform/engine/core/Time.h"
 #include "platform/engine/scene/Messages.h"
@@ -112,6 +113,30 @@ TEST_F(Components, AnObjectMayDestroyItselfFromItsCallbackRoutineOrEvent) {
   EXPECT_FALSE(event.HasSubscribers());
   EXPECT_THROW(byCallback->Heard(), std::logic_error);
   EXPECT_EQ(Object::LiveCount(), objectsBefore);
+}
+
+/// Kinds of component that an object can be asked for and lacks.
+template <int>
+class Absent : public Component {};
+
+TEST_F(Components, AnObjectFindsItsComponentsAsTheyComeAndGo) {
+  SceneObject& object = SceneObject::Create("object");
+  EXPECT_EQ(object.Get<Probe>(), nullptr);
+  Probe& first = object.Add<Probe>(trace);
+  EXPECT_EQ(object.Get<MessageReceiver>(), &first);
+
+  // More kinds than it keeps answers for.
+  const auto askForAbsentKinds = [&]<int... kind>(std::integer_sequence<int, kind...>) {
+    return (object.Get<Absent<kind>>() || ...);
+  };
+  EXPECT_FALSE(askForAbsentKinds(std::make_integer_sequence<int, 8>()));
+  EXPECT_EQ(object.Get<Probe>(), &first);
+
+  Probe& second = object.Add<Probe>(trace);
+  first.Destroy();
+  RunFrames();
+  EXPECT_EQ(object.Get<Probe>(), &second);
+  EXPECT_EQ(object.Get<MessageReceiver>(), &second);
 }
 
 TEST_F(Components, ARaiseSkipsWhomAHandlerRemovedAndLeavesWhomItAddedToTheNext) {

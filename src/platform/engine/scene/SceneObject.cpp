@@ -100,6 +100,7 @@ void SceneObject::DestroyNow() { Lifecycle::DestroyNow({this}); }
 void SceneObject::Attach(std::unique_ptr<Component> component) {
   component->owner = this;
   components.push_back(std::move(component));
+  ForgetLookups();
   Lifecycle::Attach(*components.back());
 }
 

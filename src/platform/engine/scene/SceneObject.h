@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/scene/Component.h"
@@ -75,10 +77,17 @@ class SceneObject final : public Object {
   /// The first component that is a `T` (a class or an interface), or null.
   template <class T>
   T* Get() const {
-    for (const auto& component : components) {
-      if (T* found = dynamic_cast<T*>(component.get())) return found;
+    // Canvases ask every object of theirs for the same few types twice a frame.
+    const std::type_info& type = typeid(T);
+    for (const Lookup& lookup : lookups) {
+      if (lookup.type == &type) return static_cast<T*>(lookup.found);
     }
-    return nullptr;
+    T* found = nullptr;
+    for (const auto& component : components) {
+      if ((found = dynamic_cast<T*>(component.get()))) break;
+    }
+    lookups[lookupsMade++ % lookups.size()] = {&type, found};
+    return found;
   }
 
   /// As `Get`, but throws when there is none.
@@ -148,10 +157,21 @@ class SceneObject final : public Object {
     }
   }
 
+  /// The answers of `Get`, until a component comes or goes.
+  struct Lookup {
+    const std::type_info* type;
+    void* found;
+  };
+  void ForgetLookups() { lookups = {}; }
+
   Scene* scene = nullptr;  ///< Set on top objects only.
   SceneObject* parent = nullptr;
   std::vector<SceneObject*> children;  ///< Owned; plain pointers so that callers can walk them.
   std::vector<std::unique_ptr<Component>> components;
+  /// Kept inside the object, where a walk over many of them finds them at hand; the oldest answer
+  /// makes way for a new one.
+  mutable std::array<Lookup, 6> lookups{};
+  mutable unsigned lookupsMade = 0;
   bool activeSelf = true;
   bool activeInHierarchy = true;
   bool dying = false;

@@ -1,6 +1,7 @@
 #include "platform/ui/canvas/Canvas.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "platform/ui/canvas/CanvasGroup.h"
@@ -9,6 +10,22 @@
 
 namespace tolm {
 namespace {
+
+/// Whether any of `drawn`, a rectangle in the transform's space, can show through the clip. What
+/// cannot costs nothing to draw or to aim at, however many of them a long row holds.
+bool Overlaps(const Transform& transform, const Rect& drawn, const Clip& clip) {
+  const Matrix4 toClip = clip.worldToClip * transform.LocalToWorld();
+  Vector2 low(std::numeric_limits<float>::infinity());
+  Vector2 high(-std::numeric_limits<float>::infinity());
+  for (const Vector2& corner : {drawn.min, drawn.max, Vector2(drawn.min.x, drawn.max.y),
+                                Vector2(drawn.max.x, drawn.min.y)}) {
+    const Vector2 seen(toClip * Vector4(corner, 0, 1));
+    low = glm::min(low, seen);
+    high = glm::max(high, seen);
+  }
+  return glm::all(glm::lessThan(low, clip.rect.max)) &&
+         glm::all(glm::greaterThan(high, clip.rect.min));
+}
 
 /// Walks the objects of one canvas, and then those of the canvases inside it.
 class Walk {
@@ -21,7 +38,7 @@ class Walk {
       const auto enabled = std::ranges::find_if(raycasters, &Component::Enabled);
       inherited.raycaster = enabled == raycasters.end() ? nullptr : *enabled;
     }
-    Visit(canvas.Owner(), inherited, &canvas);
+    Visit(canvas.Owner(), inherited, &canvas, false);
 
     std::ranges::stable_sort(inner, {}, [&](const Inner& entry) {
       return std::pair(entry.canvas->sortingOrder,
@@ -36,10 +53,16 @@ class Walk {
     PlacedGraphic inherited;
   };
 
-  void Visit(const SceneObject& object, const PlacedGraphic& inherited, const Canvas* own) {
+  /// `wholeOutside`: the innermost mask lets whatever lies outside it be skipped with all below it.
+  void Visit(const SceneObject& object, const PlacedGraphic& inherited, const Canvas* own,
+             bool wholeOutside) {
     Graphic* graphic = object.Get<Graphic>();
     // Most objects of a long grid are empty slots.
     if (!graphic && object.Children().empty()) return;
+    if (wholeOutside) {
+      const auto* area = object.Get<RectTransform>();
+      if (area && !Overlaps(object.transform, area->GetRect(), *inherited.clip)) return;
+    }
 
     if (const Canvas* canvas = object.Get<Canvas>(); canvas && canvas != own) {
       if (canvas->Enabled()) inner.push_back({canvas, inherited});
@@ -54,16 +77,18 @@ class Walk {
     const Mask* mask = object.Get<Mask>();
     if (mask && !mask->Enabled()) mask = nullptr;
 
-    if (graphic && graphic->Enabled()) {
+    if (graphic && graphic->Enabled() &&
+        (!placed.clip || Overlaps(object.transform, graphic->Bounds(), *placed.clip))) {
       graphics.push_back(placed);
       graphics.back().graphic = graphic;
       graphics.back().drawn = !mask || mask->showMaskGraphic;
     }
     if (const auto* area = mask ? object.Get<RectTransform>() : nullptr) {
       placed.clip = Clip{glm::inverse(object.transform.LocalToWorld()), area->GetRect()};
+      wholeOutside = mask->skipsWholeChildren;
     }
     for (const SceneObject* child : object.Children()) {
-      if (child->ActiveSelf()) Visit(*child, placed, own);
+      if (child->ActiveSelf()) Visit(*child, placed, own, wholeOutside);
     }
   }
 

@@ -18,6 +18,8 @@ class Graphic : public Component {
 
   /// What to draw now, if anything.
   virtual std::optional<Quad> MakeQuad() = 0;
+  /// Where in its own space it draws: its rectangle, unless it spills out of that.
+  virtual Rect Bounds() { return rectTransform->GetRect(); }
 
  protected:
   void OnAttach() override { rectTransform = RectTransform::Of(Owner()); }

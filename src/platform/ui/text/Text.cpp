@@ -39,6 +39,14 @@ std::optional<Quad> Text::MakeQuad() {
   return Quad{.rect = ToLocal(shaped.pictureRect), .texture = shaped.picture};
 }
 
+Rect Text::Bounds() {
+  EnsureShaped();
+  const Rect box = GetRectTransform().GetRect();
+  if (!shaped.picture) return box;
+  const Rect letters = ToLocal(shaped.pictureRect);
+  return {glm::min(box.min, letters.min), glm::max(box.max, letters.max)};
+}
+
 void Text::OnLayout() {
   if (overflow != TextOverflow::FitWidth && overflow != TextOverflow::FitHeight) return;
   const int axis = overflow == TextOverflow::FitWidth ? 0 : 1;

@@ -44,6 +44,8 @@ class Text : public Graphic {
   bool IsTruncated();
 
   std::optional<Quad> MakeQuad() override;
+  /// Letters may reach past the rectangle, as an ellipsis or a line too long for it does.
+  Rect Bounds() override;
 
  private:
   /// Everything but the text that decides the shaping.
