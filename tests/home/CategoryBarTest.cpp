@@ -3,8 +3,10 @@
 #include "home/HomeSceneController.h"
 #include "home/categories/CategoryButton.h"
 #include "home/grid/CanvasBasedGrid.h"
+#include "home/tile/CanvasTile.h"
 #include "platform/engine/scene/Scenes.h"
 #include "platform/ui/canvas/Mask.h"
+#include "platform/ui/canvas/RawImage.h"
 #include "support/AppTest.h"
 
 namespace tolm {
@@ -22,6 +24,28 @@ TEST_F(CategoryBarTest, ACategoryNamedTwiceGetsOneButtonAndTheRestStillFollow) {
   std::vector<int> ids;
   for (const CategoryButton* button : Scenes::FindAll<CategoryButton>()) ids.push_back(button->id);
   EXPECT_THAT(ids, testing::ElementsAre(2, 1, -1));
+}
+
+TEST_F(CategoryBarTest, TheTilesOfAnotherCategoryShowTheirCaptions) {
+  catalogue.content.categories = R"({"display": [1, 2, -1], "categories": [
+      {"id": 1, "title": "All", "content_ids": [1, 2, 3, 4, 5, 6, 7, 8]},
+      {"id": 2, "title": "Some", "content_ids": [8, 7, 6]}]})";
+  catalogue.content.AddFilms(8);
+  StartAtHome();
+  HomeSceneController::instance->RequestOpenCategory(2);
+  RunSeconds(2);
+
+  int shown = 0;
+  for (const CanvasTile* tile : Scenes::FindAll<CanvasTile>()) {
+    const SceneObject* caption = tile->Owner().FindChild("caption");
+    if (!tile->Owner().ActiveInHierarchy() || !caption) continue;
+    const Material& look = *caption->Require<Text>().material;
+    EXPECT_GT(look.GetColor("_FaceColor").a, 0.99f) << tile->Owner().name;
+    EXPECT_FLOAT_EQ(look.GetFloat("_Brightness"),
+                    tile->Owner().Require<RawImage>().material->GetFloat("_Brightness"));
+    ++shown;
+  }
+  EXPECT_GE(shown, 3);
 }
 
 /// Forty categories, many more than the bar has room for.

@@ -43,7 +43,9 @@ void CanvasTileRenderingChildImage::OnCreate() {
   FollowTile(*img, "_Color");
 }
 
-void CanvasTileRenderingChildText::OnFirstFrame() {
+// At creation, not on the first frame: a tile that the grid makes for a new category shows its
+// look before its children's first frame, and the label would stay black.
+void CanvasTileRenderingChildText::OnCreate() {
   textComponent = Owner().Require<Text>();
   FollowTile(*textComponent, "_FaceColor");
   setup = true;

@@ -53,7 +53,7 @@ class CanvasTileRenderingChildText : public TileLookFollower {
   bool setup = false;  ///< Follows its tile.
 
  private:
-  void OnFirstFrame() override;
+  void OnCreate() override;
   void OnFrame() override { textComponent->material->SetVector("_OffsetAndScale", offsetandscale); }
 };
 
