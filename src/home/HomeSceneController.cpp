@@ -80,7 +80,7 @@ Routine HomeSceneController::StartUp() {
 }
 
 void HomeSceneController::OnTileClicked(int id) {
-  SceneObject& picture = CanvasBasedDetail::instance->detailImageForLerping->Owner();
+  SceneObject& picture = CanvasBasedDetail::instance()->detailImageForLerping->Owner();
   if (const auto& sounds = SFXController::instance) {
     sounds->PlayOneShot(sounds->Select, picture.transform.Position(), &picture);
   }
@@ -98,7 +98,7 @@ void HomeSceneController::OnTileClicked(int id) {
 }
 
 void HomeSceneController::requestOpenContentDetail(int id) {
-  CanvasBasedDetail& page = *CanvasBasedDetail::instance;
+  CanvasBasedDetail& page = *CanvasBasedDetail::instance();
   page.SetCurrent(id, false);
   if (!page.RequestOpen(id)) page.StopPreview();
 }

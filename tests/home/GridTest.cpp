@@ -21,7 +21,7 @@ class GridTest : public HomeTest {
   }
 
   static CanvasBasedGrid& Tiles() { return *CanvasBasedGrid::Instance; }
-  static CanvasBasedDetail& Page() { return *CanvasBasedDetail::instance; }
+  static CanvasBasedDetail& Page() { return *CanvasBasedDetail::instance(); }
 
   std::vector<GridState> told;
 };

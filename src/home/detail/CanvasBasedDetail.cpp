@@ -25,7 +25,7 @@ void Page::OnCreate() {
     look->Setup();
   }
   queuedDownloadText->Owner().SetActive(false);
-  instance = this;
+  _instance = this;
   detailViewParent->alpha = 0;
   splashImage = splash->Require<RawImage>();
   splashImage->color = kClear;
@@ -114,7 +114,14 @@ void Page::OpenPanel(bool recenter) {
 void Page::StartFlight(bool recenter) {
   RawImage& picture = *detailImageForLerping;
   const auto& tile = CanvasTile::gridItemSubmitted;
-  flight.Prepare(picture, tile ? tile->localRectTrans : nullptr, splashImage->GetRectTransform());
+  startingRect = tile ? tile->localRectTrans : nullptr;
+  endingRect = splashImage->GetRectTransform();
+  movableTarget = picture.GetRectTransform();
+  const Transform& end = endingRect->GetTransform();
+  endPos = GetTransform().InverseTransformPoint(end.Position());
+  endRot = end.Rotation();
+  endSize = endingRect->Size();
+  startSize = startingRect ? startingRect->Size() : endSize;
   if (!recenter) {
     picture.texture = KavrinContentLoader::Instance->getImage(data->id, ImageType::MAIN);
     picture.material->SetMainTexture(picture.texture);
@@ -122,7 +129,28 @@ void Page::StartFlight(bool recenter) {
     picture.material->SetFloat("_OutlineMix", 1);
     picture.Owner().SetActive(true);
   }
-  flight.Apply(recenter ? 1 : 0);
+  ApplyFlight(recenter ? 1 : 0);
+}
+
+void Page::ReadFlightStart() {
+  if (!startingRect) {
+    startPos = endPos;
+    startRot = endRot;
+    return;
+  }
+  const Transform& start = startingRect->GetTransform();
+  startPos = GetTransform().InverseTransformPoint(start.Position());
+  startRot = start.Rotation();
+}
+
+void Page::ApplyFlight(float progress) {
+  if (!movableTarget) return;
+  ReadFlightStart();
+  detailImageForLerping->material->SetFloat("_TexBlend", progress);
+  movableTarget->SetSizeDelta(Lerp(startSize, endSize, progress));
+  Transform& picture = movableTarget->GetTransform();
+  picture.SetLocalPosition(Lerp(startPos, endPos, progress));
+  picture.SetRotation(Slerp(startRot, endRot, progress));
 }
 
 void Page::OnThumbnailFrameReady() {

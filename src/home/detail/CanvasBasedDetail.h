@@ -5,8 +5,8 @@
 #include "home/detail/ButtonInfo.h"
 #include "home/detail/CanvasBasedPanel.h"
 #include "home/detail/NetworkLayout.h"
-#include "home/detail/PictureFlight.h"
 #include "platform/engine/core/OrderedMap.h"
+#include "platform/ui/canvas/RawImage.h"
 
 namespace tolm {
 
@@ -17,7 +17,7 @@ class SphericalThumbnailPreviewManager;
 /// Its code is in three files: the page, the look of the buttons, and what they do.
 class CanvasBasedDetail : public CanvasBasedPanel {
  public:
-  static inline Ref<CanvasBasedDetail> instance;
+  static Ref<CanvasBasedDetail> instance() { return _instance; }
   /// Text keys of the queue line.
   static constexpr const char* PREPARING_STREAM = "PREPARING_STREAM";
   static constexpr const char* DOWNLOADING = "DOWNLOADING_QUEUE_SIZE";
@@ -64,10 +64,13 @@ class CanvasBasedDetail : public CanvasBasedPanel {
   void SetOpenPosition() override;
   void OpenPanel(bool recenter) override;
   void ClosePanel() override;
-  void UpdateTweenPosition(float value) override { flight.Apply(value); }
+  void UpdateTweenPosition(float value) override { ApplyFlight(value); }
 
   void BuildAnalyticsProperties();
   void StartFlight(bool recenter);
+  /// 0 is at the tile, which may be moving, and 1 on the page.
+  void ApplyFlight(float progress);
+  void ReadFlightStart();
   void OnThumbnailFrameReady();
   void onContentUpdated();
 
@@ -92,10 +95,21 @@ class CanvasBasedDetail : public CanvasBasedPanel {
   void DownloadAreYouSureYesSelected();
   void DownloadAreYouSureNoSelected();
 
+  static inline Ref<CanvasBasedDetail> _instance;
+
   DisplayContentPtr data;
   Ref<RawImage> splashImage;  ///< The picture of `splash`.
+  // The flying picture's way, in the page's own space.
+  Vector3 startPos;
+  Vector3 endPos;
+  Vector2 startSize;
+  Vector2 endSize;
+  Quaternion startRot;
+  Quaternion endRot;
+  Ref<RectTransform> startingRect;  ///< The opened tile's; without one the picture stays put.
+  Ref<RectTransform> endingRect;
+  Ref<RectTransform> movableTarget;
   TextMap creskProps;
-  PictureFlight flight;
   int lastCachedId = 0;
   DownloadState cachedDownloadState = DownloadState::NotDownloaded;
   DownloadState lastCheckedDownloadState = DownloadState::NotDownloaded;

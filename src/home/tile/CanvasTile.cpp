@@ -60,8 +60,9 @@ void CanvasTile::SetupTile(int filmId, CanvasBasedGrid& canvasGrid, int idx, Tex
   SetAlphaAndGradient(1, 1);
   SetTintSelectedOutline(0, false);
 
-  const auto* buffer = Owner().GetInChildren<CanvasTileBufferDeselect>(Inactive::Include);
-  childRaycastableObjectImg = buffer ? buffer->Owner().Get<RawImage>() : nullptr;
+  auto* buffer = Owner().GetInChildren<CanvasTileBufferDeselect>(Inactive::Include);
+  childRaycastableObject = buffer ? &buffer->Owner() : nullptr;
+  childRaycastableObjectImg = buffer ? childRaycastableObject->Get<RawImage>() : nullptr;
   SetDownloadedIconVisible(false);
   SetDownloadingIconVisible(false);
   // Last, so that a tile whose film has gone is at least no longer the film that it was before.

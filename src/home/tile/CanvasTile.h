@@ -141,6 +141,7 @@ class CanvasTile : public RaycastableSelectableElement,
   Ref<RectTransform> rectTrans;  ///< The slot's.
   Ref<CanvasBasedGrid> parentCanvasBasedGrid;
   Ref<RawImage> rawImg;
+  Ref<SceneObject> childRaycastableObject;  ///< The margin that keeps a leaning tile pointed at.
   Ref<RawImage> childRaycastableObjectImg;
   MaterialPtr mat;
   TexturePtr texture2d;
