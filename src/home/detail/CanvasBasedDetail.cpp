@@ -26,6 +26,7 @@ void Page::OnCreate() {
   }
   queuedDownloadText->Owner().SetActive(false);
   _instance = this;
+  thisRectTransform = Owner().Require<RectTransform>();
   detailViewParent->alpha = 0;
   splashImage = splash->Require<RawImage>();
   splashImage->color = kClear;
@@ -118,7 +119,7 @@ void Page::StartFlight(bool recenter) {
   endingRect = splashImage->GetRectTransform();
   movableTarget = picture.GetRectTransform();
   const Transform& end = endingRect->GetTransform();
-  endPos = GetTransform().InverseTransformPoint(end.Position());
+  endPos = thisRectTransform->GetTransform().InverseTransformPoint(end.Position());
   endRot = end.Rotation();
   endSize = endingRect->Size();
   startSize = startingRect ? startingRect->Size() : endSize;
@@ -139,7 +140,7 @@ void Page::ReadFlightStart() {
     return;
   }
   const Transform& start = startingRect->GetTransform();
-  startPos = GetTransform().InverseTransformPoint(start.Position());
+  startPos = thisRectTransform->GetTransform().InverseTransformPoint(start.Position());
   startRot = start.Rotation();
 }
 

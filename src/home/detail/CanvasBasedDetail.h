@@ -109,6 +109,7 @@ class CanvasBasedDetail : public CanvasBasedPanel {
   Ref<RectTransform> startingRect;  ///< The opened tile's; without one the picture stays put.
   Ref<RectTransform> endingRect;
   Ref<RectTransform> movableTarget;
+  Ref<RectTransform> thisRectTransform;  ///< The page's, whose space the flight is in.
   TextMap creskProps;
   int lastCachedId = 0;
   DownloadState cachedDownloadState = DownloadState::NotDownloaded;
