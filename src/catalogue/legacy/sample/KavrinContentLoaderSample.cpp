@@ -13,9 +13,14 @@ constexpr int kFilmCount = 50;
 constexpr float kProgressPerFrame = 0.01f;
 constexpr const char* kBlackPath = "black";
 
-// The two halves of a film's record; its id goes between them.
-constexpr const char* jsonBegin = R"({"id":)";
-constexpr const char* jsonEnd = R"(,
+void RaiseState(int id, State state) {
+  DownloaderGlobals::Del_OnContentStateChanged.Raise(id, state);
+}
+
+}  // namespace
+
+KavrinContentLoaderSample::KavrinContentLoaderSample()
+    : jsonBegin(R"({"id":)"), jsonEnd(R"(,
   "title": "Above the Snow Line",
   "description": "A \u26f7\ufe0f\ud83c\udff3\ufe0f\ud83c\udf08 skier sets out at dawn. Ride along.",
   "coming_soon": false, "coming_soon_badge": "COMING SOON", "new_release_badge": "",
@@ -27,15 +32,7 @@ constexpr const char* jsonEnd = R"(,
   "ext": {"content_descriptor": null, "download_available": true, "download_url": null,
           "emergency_hide": false, "priority": 0, "stream_available": true, "allow_keep": true,
           "region_blacklist": [], "region_whitelist": []}
-})";
-
-void RaiseState(int id, State state) {
-  DownloaderGlobals::Del_OnContentStateChanged.Raise(id, state);
-}
-
-}  // namespace
-
-KavrinContentLoaderSample::KavrinContentLoaderSample() {
+})") {
   for (int id = 0; id < kFilmCount; ++id) {
     const auto record = DisplayContent::Deserialize(jsonBegin + std::to_string(id) + jsonEnd);
     const bool downloaded = id % 3 == 1;

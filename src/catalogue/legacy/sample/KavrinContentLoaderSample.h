@@ -66,6 +66,9 @@ class KavrinContentLoaderSample : public ContentLoadingInterface {
   CategoriesPtr categories;
   std::string url = "https://films.example/sample/catalogue.json";
   LoadingType type = LoadingType::STAGING;
+  /// The two halves of a film's record; its id goes between them.
+  std::string jsonBegin;
+  std::string jsonEnd;
 };
 
 }  // namespace tolm
