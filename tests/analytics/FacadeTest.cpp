@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include "analytics/core/CreskAPI.h"
@@ -84,6 +85,11 @@ TEST_F(Facade, AnIdFileThatCannotBeOpenedDoesNotStopTheStart) {
   std::filesystem::create_directories(folder / kIdFile);
   api.Init();
   EXPECT_THAT(bus.Names(), testing::Contains("appOpen"));
+  // Once for each encoding the start tries.
+  const std::filesystem::path file = folder / kIdFile;
+  EXPECT_EQ(log.Count(fmt::format("ERROR when loading file: {}, error: {} is a folder, not a file",
+                                  file.parent_path().native(), file.native())),
+            2);
   EXPECT_EQ(log.Count("Cresk[ERROR]:CRESK: ERROR when saving file"), 1);
 }
 

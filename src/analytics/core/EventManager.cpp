@@ -1,15 +1,10 @@
 #include "analytics/core/EventManager.h"
 
 #include <algorithm>
-#include <map>
-#include <vector>
 
 #include "analytics/settings/CreskLogger.h"
 
 namespace tolm {
-namespace {
-std::map<std::string, std::vector<EventManager::Listener>, std::less<>> eventDictionary;
-}
 
 void EventManager::StartListening(std::string_view eventName, Listener listener) {
   eventDictionary[std::string(eventName)].push_back(std::move(listener));

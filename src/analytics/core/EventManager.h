@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "analytics/core/EventParam.h"
 
@@ -25,6 +28,11 @@ class EventManager {
 
   /// What a listener throws stops the others and reaches the caller.
   static void TriggerEvent(std::string_view eventName, EventParam eventParam);
+
+ private:
+  /// Event name to its listeners in the order they were added. An entry is never removed; its
+  /// list can become empty.
+  static inline std::map<std::string, std::vector<Listener>, std::less<>> eventDictionary;
 };
 
 }  // namespace tolm

@@ -62,11 +62,17 @@ void FileIOService::CreateDirectory(const std::filesystem::path& path) {
 
 std::string FileIOService::LoadFile(const std::filesystem::path& path, const std::string& filename,
                                     TextEncoding encoding) {
+  const std::filesystem::path file = path / filename;
   std::error_code ignored;
-  if (!std::filesystem::exists(path / filename, ignored)) return "";
-  if (const auto bytes = ReadFile(path / filename)) return Decode(*bytes, encoding);
-  CreskLogger::LogError(fmt::format("ERROR when loading file: {0}, error: {1}", path.native(),
-                                    filename + " cannot be read"));
+  if (!std::filesystem::exists(file, ignored)) return "";
+  errno = 0;
+  if (const auto bytes = ReadFile(file)) return Decode(*bytes, encoding);
+  const int error = errno;
+  // A folder or a pipe in the file's place says so; a file that is there says why it failed.
+  const std::string reason =
+      WhyNotAFile(file).value_or(error != 0 ? std::strerror(error) : "it cannot be read");
+  CreskLogger::LogError(
+      fmt::format("ERROR when loading file: {0}, error: {1}", path.native(), reason));
   return "";
 }
 

@@ -5,7 +5,6 @@
 #include "analytics/settings/CreskSettings.h"
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Service.h"
-#include "platform/engine/core/Strings.h"
 #include "platform/host/SystemInfo.h"
 
 namespace tolm {
@@ -23,7 +22,7 @@ std::string LanguageName(const std::string& code) {
 std::vector<DeviceFact> DeviceFacts() {
   const ApplicationInfo& app = Application::Info();
   const SystemInfo::Hardware hardware = Service<SystemInfo>::Get().GetHardware();
-  std::vector<DeviceFact> facts{
+  return {
       {"Kavrin appId", "kavrinAppId", CreskSettings::AppId()},
       {"Kavrin appName", "kavrinAppName", CreskSettings::AppName()},
       {"Application platform", "appPlatform", app.operatingSystem},
@@ -47,10 +46,6 @@ std::vector<DeviceFact> DeviceFacts() {
       {"XRDevice model", "XRDeviceModel", hardware.headsetModel},
       {"XRSettings loadedDeviceName", "loadedDeviceName", hardware.loadedDeviceName},
   };
-  for (DeviceFact& fact : facts) {
-    if (auto* text = std::get_if<std::string>(&fact.value)) *text = Truncate(*text, 128);
-  }
-  return facts;
 }
 
 }  // namespace tolm

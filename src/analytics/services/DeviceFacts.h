@@ -14,7 +14,8 @@ struct DeviceFact {
   Mixpanel::Value value;
 };
 
-/// The facts that go with every report, their texts cut to 128 characters.
+/// The facts that go with every report, as the app and the machine give them; each service cuts
+/// the texts to the length it takes.
 std::vector<DeviceFact> DeviceFacts();
 
 }  // namespace tolm

@@ -59,9 +59,15 @@ void FirebaseAnalyticsService::Init() {
 }
 
 void FirebaseAnalyticsService::InitUserProperties() {
-  for (const DeviceFact& fact : DeviceFacts()) {
+  for (DeviceFact& fact : DeviceFacts()) {
+    // Every report carries these, so a long text is cut short.
+    if (auto* text = std::get_if<std::string>(&fact.value)) *text = Truncate(*text, 128);
     Service<FirebaseAnalytics>::Get().SetUserProperty(fact.firebaseName, AsText(fact.value));
   }
+}
+
+std::string FirebaseAnalyticsService::Truncate(std::string_view value, int maxLength) {
+  return tolm::Truncate(value, static_cast<std::size_t>(std::max(maxLength, 0)));
 }
 
 std::string FirebaseAnalyticsService::ProcessForFirebase(std::string_view value) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "analytics/services/AdapterEventManager.h"
 #include "platform/host/FirebaseAnalytics.h"
 
@@ -15,6 +18,8 @@ class FirebaseAnalyticsService {
   /// A name in title case, without blanks and at most 24 characters long.
   static std::string ProcessForFirebase(std::string_view value);
   static std::vector<FirebaseAnalytics::Parameter> ParseAppParams(const EventParam& ep);
+  /// The first `maxLength` characters, or the whole of a shorter text.
+  static std::string Truncate(std::string_view value, int maxLength);
 
   static void LogEvent(const std::string& name, const EventParam& ep);
 

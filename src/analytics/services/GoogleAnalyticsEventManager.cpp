@@ -63,113 +63,212 @@ void End(Timer timer, const char* timingName, TextMap& texts) {
   GA::instance().LogTiming("Content", timingName, seconds, texts[kFilmId]);
 }
 
-/// Every handler waits for the plug-in, and reads the event as texts.
-BusHandler On(std::string_view event, void (GA::*handle)(TextMap&)) {
-  return {event, [handle](const EventParam& ep) {
-            GA& service = GA::instance();
-            if (!service.AnalyticsEnabled()) return;
-            TextMap texts = GA::ParseEventParams(ep);
-            (service.*handle)(texts);
-          }};
-}
-
 }  // namespace
 
 using enum Timecode;
 
-void GA::AppSignUp(TextMap& texts) { LogApp("signUp", texts); }
+void GA::AppSignUp(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
+  LogApp("signUp", texts);
+}
 
-void GA::AppSignIn(TextMap& texts) { LogApp("signIn", texts); }
+void GA::AppSignIn(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
+  LogApp("signIn", texts);
+}
 
-void GA::AppSignOut(TextMap& texts) { LogApp("signOut", texts); }
+void GA::AppSignOut(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
+  LogApp("signOut", texts);
+}
 
-void GA::AppError(TextMap& texts) { Plugin().LogEvent({"Error", texts["error"], texts["detail"]}); }
+void GA::AppError(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
+  Plugin().LogEvent({"Error", texts["error"], texts["detail"]});
+}
 
-void GA::AppOpen(TextMap&) {
+void GA::AppOpen(const EventParam&) {
+  if (!analyticsEnabled) return;
   const std::string model =
       Headset::isPresent ? Service<SystemInfo>::Get().GetHardware().headsetModel : "None";
   Plugin().LogEvent({"App", "open", {}, {}, {{kHeadsetModel, model}}});
 }
 
-void GA::AppClose(TextMap& texts) {
+void GA::AppClose(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
   Plugin().StopSession();
   LogApp("close", texts);
 }
 
-void GA::AppNewDevice(TextMap& texts) { LogApp("newDevice", texts); }
+void GA::AppNewDevice(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
+  LogApp("newDevice", texts);
+}
 
-void GA::AppReturningDevice(TextMap& texts) { LogApp("returningDevice", texts); }
+void GA::AppReturningDevice(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
+  LogApp("returningDevice", texts);
+}
 
-void GA::AppEvent(TextMap& texts) { Plugin().LogEvent({"App", texts["eventName"]}); }
+void GA::AppEvent(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
+  Plugin().LogEvent({"App", texts["eventName"]});
+}
 
-void GA::StartTimer(TextMap& texts) { EventTimer::StartTimer(texts["eventName"]); }
+void GA::StartTimer(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
+  EventTimer::StartTimer(texts["eventName"]);
+}
 
-void GA::EndTimer(TextMap& texts) {
+void GA::EndTimer(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
   const std::string& name = texts["eventName"];
   LogTiming("Timer", name, EventTimer::EndTimer(name), "");
 }
 
-void GA::AppVolumeUp(TextMap& texts) { LogApp("volumeUp", texts, "volume"); }
+void GA::AppVolumeUp(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
+  LogApp("volumeUp", texts, "volume");
+}
 
-void GA::AppVolumeDown(TextMap& texts) { LogApp("volumeDown", texts, "volume"); }
+void GA::AppVolumeDown(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
+  LogApp("volumeDown", texts, "volume");
+}
 
-void GA::ContentEvent(TextMap& texts) { LogFilm("Content", texts["eventName"], texts); }
+void GA::ContentEvent(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
+  LogFilm("Content", texts["eventName"], texts);
+}
 
-void GA::ContentStart(TextMap& texts) {
+void GA::ContentStart(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
   LogFilm("Content", "start", texts);
   Begin(kWatching, texts);
 }
 
-void GA::ContentFinish(TextMap& texts) {
+void GA::ContentFinish(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
   LogFilm("Content", "finish", texts);
   End(kWatching, "totalSeconds", texts);
 }
 
-void GA::ContentExit(TextMap& texts) {
+void GA::ContentExit(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
   LogFilm("Content", "exit", texts, Sent);
   End(kWatching, "totalSeconds", texts);
 }
 
-void GA::ContentReplay(TextMap& texts) { LogFilm("Content", "replay", texts); }
+void GA::ContentReplay(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
+  LogFilm("Content", "replay", texts);
+}
 
-void GA::ContentPlay(TextMap& texts) { LogFilm("Content", "play", texts, Sent); }
+void GA::ContentPlay(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
+  LogFilm("Content", "play", texts, Sent);
+}
 
-void GA::ContentPause(TextMap& texts) { LogFilm("Content", "pause", texts, Sent); }
+void GA::ContentPause(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
+  LogFilm("Content", "pause", texts, Sent);
+}
 
-void GA::ContentBufferStart(TextMap& texts) { Begin(kBuffering, texts); }
+void GA::ContentBufferStart(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
+  Begin(kBuffering, texts);
+}
 
-void GA::ContentBufferEnd(TextMap& texts) { End(kBuffering, "bufferSeconds", texts); }
+void GA::ContentBufferEnd(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
+  End(kBuffering, "bufferSeconds", texts);
+}
 
-void GA::ContentSeekFrom(TextMap& texts) { LogFilm("Content", "seekFrom", texts, Sent); }
+void GA::ContentSeekFrom(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
+  LogFilm("Content", "seekFrom", texts, Sent);
+}
 
-void GA::ContentSeekTo(TextMap& texts) { LogFilm("Content", "seekTo", texts, Sent); }
+void GA::ContentSeekTo(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
+  LogFilm("Content", "seekTo", texts, Sent);
+}
 
-void GA::ContentStream(TextMap& texts) { LogFilm("Content", "stream", texts); }
+void GA::ContentStream(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
+  LogFilm("Content", "stream", texts);
+}
 
-void GA::ContentDownloadStart(TextMap& texts) {
+void GA::ContentDownloadStart(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
   LogFilm("Content", "download", texts);
   Begin(kDownloading, texts);
 }
 
-void GA::ContentDownloadEnd(TextMap& texts) { End(kDownloading, "downloadSeconds", texts); }
+void GA::ContentDownloadEnd(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
+  End(kDownloading, "downloadSeconds", texts);
+}
 
-void GA::ContentFurthestWatched(TextMap& texts) {
+void GA::ContentFurthestWatched(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
   LogFilm("FurthestWatched", texts["percentWatched"], texts, Sent);
 }
 
-void GA::ContentPercentPlayed(TextMap& texts) {
+void GA::ContentPercentPlayed(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
   LogFilm("PercentPlayed", texts["percentPlayed"], texts, Sent);
 }
 
-void GA::SetUserId(TextMap& texts) {
+void GA::SetUserId(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
   if (!texts["userId"].empty()) LogAppWith("setUserId", kUserId, "userId", texts);
 }
 
-void GA::SetKavrinId(TextMap& texts) { LogAppWith("setKavrinId", kDeviceId, "kavrinId", texts); }
+void GA::SetKavrinId(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
+  LogAppWith("setKavrinId", kDeviceId, "kavrinId", texts);
+}
 
-void GA::AppClick(TextMap& texts) { LogApp("click", texts, "linkName"); }
+void GA::AppClick(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
+  LogApp("click", texts, "linkName");
+}
 
-void GA::AppSearch(TextMap& texts) {
+void GA::AppSearch(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
   Plugin().LogEvent({"Search",
                      OrNone(texts, kFilmId),
                      texts["query"],
@@ -177,62 +276,78 @@ void GA::AppSearch(TextMap& texts) {
                      {{kFilmTitle, OrNone(texts, "contentTitle")}}});
 }
 
-void GA::CategorySelect(TextMap& texts) { LogApp("categorySelect", texts, "categoryName"); }
+void GA::CategorySelect(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
+  LogApp("categorySelect", texts, "categoryName");
+}
 
-void GA::SetAppStore(TextMap& texts) { LogAppWith("setAppStore", kAppStore, "appStore", texts); }
+void GA::SetAppStore(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
+  LogAppWith("setAppStore", kAppStore, "appStore", texts);
+}
 
-void GA::LogScreen(TextMap& texts) { Plugin().LogScreen(texts["screenName"]); }
+void GA::LogScreen(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
+  Plugin().LogScreen(texts["screenName"]);
+}
 
-void GA::RegisterProperty(TextMap& texts) {
+void GA::RegisterProperty(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
   const std::string key = texts["propertyKey"];
   Plugin().LogEvent({"App", "registerProperty", key + " : " + texts["propertyValue"]});
 }
 
-void GA::ContentCanceled(TextMap& texts) {
+void GA::ContentCanceled(const EventParam& ep) {
+  if (!analyticsEnabled) return;
+  TextMap texts = ParseEventParams(ep);
   LogFilm("NextVideo", "NextVideoUICanceled", texts, Sent);
 }
 
 std::vector<BusHandler> GoogleAnalyticsEventManager::Handlers() {
   namespace Events = CreskEventConstants;
   return {
-      On(Events::AppSignUp, &GA::AppSignUp),
-      On(Events::AppSignIn, &GA::AppSignIn),
-      On(Events::AppSignOut, &GA::AppSignOut),
-      On(Events::AppError, &GA::AppError),
-      On(Events::AppOpen, &GA::AppOpen),
-      On(Events::AppClose, &GA::AppClose),
-      On(Events::AppNewDevice, &GA::AppNewDevice),
-      On(Events::AppReturningDevice, &GA::AppReturningDevice),
-      On(Events::AppEvent, &GA::AppEvent),
-      On(Events::StartTimer, &GA::StartTimer),
-      On(Events::EndTimer, &GA::EndTimer),
-      On(Events::AppVolumeUp, &GA::AppVolumeUp),
-      On(Events::AppVolumeDown, &GA::AppVolumeDown),
-      On(Events::ContentEvent, &GA::ContentEvent),
-      On(Events::ContentStart, &GA::ContentStart),
-      On(Events::ContentFinish, &GA::ContentFinish),
-      On(Events::ContentExit, &GA::ContentExit),
-      On(Events::ContentReplay, &GA::ContentReplay),
-      On(Events::ContentPlay, &GA::ContentPlay),
-      On(Events::ContentPause, &GA::ContentPause),
-      On(Events::ContentBufferStart, &GA::ContentBufferStart),
-      On(Events::ContentBufferEnd, &GA::ContentBufferEnd),
-      On(Events::ContentSeekFrom, &GA::ContentSeekFrom),
-      On(Events::ContentSeekTo, &GA::ContentSeekTo),
-      On(Events::ContentStream, &GA::ContentStream),
-      On(Events::ContentDownloadStart, &GA::ContentDownloadStart),
-      On(Events::ContentDownloadEnd, &GA::ContentDownloadEnd),
-      On(Events::ContentFurthestWatched, &GA::ContentFurthestWatched),
-      On(Events::ContentPercentPlayed, &GA::ContentPercentPlayed),
-      On(Events::SetUserId, &GA::SetUserId),
-      On(Events::SetKavrinId, &GA::SetKavrinId),
-      On(Events::AppClick, &GA::AppClick),
-      On(Events::AppSearch, &GA::AppSearch),
-      On(Events::CategorySelect, &GA::CategorySelect),
-      On(Events::AppStore, &GA::SetAppStore),
-      On(Events::LogScreen, &GA::LogScreen),
-      On(Events::RegisterProperty, &GA::RegisterProperty),
-      On(Events::ContentCanceled, &GA::ContentCanceled),
+      Bound(Events::AppSignUp, &GA::AppSignUp),
+      Bound(Events::AppSignIn, &GA::AppSignIn),
+      Bound(Events::AppSignOut, &GA::AppSignOut),
+      Bound(Events::AppError, &GA::AppError),
+      Bound(Events::AppOpen, &GA::AppOpen),
+      Bound(Events::AppClose, &GA::AppClose),
+      Bound(Events::AppNewDevice, &GA::AppNewDevice),
+      Bound(Events::AppReturningDevice, &GA::AppReturningDevice),
+      Bound(Events::AppEvent, &GA::AppEvent),
+      Bound(Events::StartTimer, &GA::StartTimer),
+      Bound(Events::EndTimer, &GA::EndTimer),
+      Bound(Events::AppVolumeUp, &GA::AppVolumeUp),
+      Bound(Events::AppVolumeDown, &GA::AppVolumeDown),
+      Bound(Events::ContentEvent, &GA::ContentEvent),
+      Bound(Events::ContentStart, &GA::ContentStart),
+      Bound(Events::ContentFinish, &GA::ContentFinish),
+      Bound(Events::ContentExit, &GA::ContentExit),
+      Bound(Events::ContentReplay, &GA::ContentReplay),
+      Bound(Events::ContentPlay, &GA::ContentPlay),
+      Bound(Events::ContentPause, &GA::ContentPause),
+      Bound(Events::ContentBufferStart, &GA::ContentBufferStart),
+      Bound(Events::ContentBufferEnd, &GA::ContentBufferEnd),
+      Bound(Events::ContentSeekFrom, &GA::ContentSeekFrom),
+      Bound(Events::ContentSeekTo, &GA::ContentSeekTo),
+      Bound(Events::ContentStream, &GA::ContentStream),
+      Bound(Events::ContentDownloadStart, &GA::ContentDownloadStart),
+      Bound(Events::ContentDownloadEnd, &GA::ContentDownloadEnd),
+      Bound(Events::ContentFurthestWatched, &GA::ContentFurthestWatched),
+      Bound(Events::ContentPercentPlayed, &GA::ContentPercentPlayed),
+      Bound(Events::SetUserId, &GA::SetUserId),
+      Bound(Events::SetKavrinId, &GA::SetKavrinId),
+      Bound(Events::AppClick, &GA::AppClick),
+      Bound(Events::AppSearch, &GA::AppSearch),
+      Bound(Events::CategorySelect, &GA::CategorySelect),
+      Bound(Events::AppStore, &GA::SetAppStore),
+      Bound(Events::LogScreen, &GA::LogScreen),
+      Bound(Events::RegisterProperty, &GA::RegisterProperty),
+      Bound(Events::ContentCanceled, &GA::ContentCanceled),
   };
 }
 

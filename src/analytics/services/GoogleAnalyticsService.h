@@ -10,8 +10,6 @@ class GoogleAnalyticsService {
   static GoogleAnalyticsService& instance();
 
   void Init();
-  /// False without a tracking code; the handlers then do nothing.
-  bool AnalyticsEnabled() const { return analyticsEnabled; }
 
   static bool ValidTrackingCode();
   /// The event's texts and whole numbers, as texts.
@@ -20,48 +18,48 @@ class GoogleAnalyticsService {
   void LogTiming(const std::string& category, const std::string& eventName, float interval,
                  const std::string& label) const;
 
-  // One handler for each event of the bus, in the order in which they are subscribed. Each reads
-  // the event as `ParseEventParams` gives it, and is called only while analytics is enabled.
-  void AppSignUp(TextMap& texts);
-  void AppSignIn(TextMap& texts);
-  void AppSignOut(TextMap& texts);
-  void AppError(TextMap& texts);
-  void AppOpen(TextMap& texts);
-  void AppClose(TextMap& texts);
-  void AppNewDevice(TextMap& texts);
-  void AppReturningDevice(TextMap& texts);
-  void AppEvent(TextMap& texts);
-  void StartTimer(TextMap& texts);
-  void EndTimer(TextMap& texts);
-  void AppVolumeUp(TextMap& texts);
-  void AppVolumeDown(TextMap& texts);
-  void ContentEvent(TextMap& texts);
-  void ContentStart(TextMap& texts);
-  void ContentFinish(TextMap& texts);
-  void ContentExit(TextMap& texts);
-  void ContentReplay(TextMap& texts);
-  void ContentPlay(TextMap& texts);
-  void ContentPause(TextMap& texts);
-  void ContentBufferStart(TextMap& texts);
-  void ContentBufferEnd(TextMap& texts);
-  void ContentSeekFrom(TextMap& texts);
-  void ContentSeekTo(TextMap& texts);
-  void ContentStream(TextMap& texts);
-  void ContentDownloadStart(TextMap& texts);
-  void ContentDownloadEnd(TextMap& texts);
-  void ContentFurthestWatched(TextMap& texts);
-  void ContentPercentPlayed(TextMap& texts);
-  void SetUserId(TextMap& texts);
-  void SetKavrinId(TextMap& texts);
-  void AppClick(TextMap& texts);
-  void AppSearch(TextMap& texts);
-  void CategorySelect(TextMap& texts);
-  void SetAppStore(TextMap& texts);
-  void LogScreen(TextMap& texts);
-  void RegisterProperty(TextMap& texts);
-  void ContentCanceled(TextMap& texts);
+  // One handler for each event of the bus, in the order in which they are subscribed. Each does
+  // nothing until the plug-in is set up, and reads the event as `ParseEventParams` gives it.
+  void AppSignUp(const EventParam& ep);
+  void AppSignIn(const EventParam& ep);
+  void AppSignOut(const EventParam& ep);
+  void AppError(const EventParam& ep);
+  void AppOpen(const EventParam& ep);
+  void AppClose(const EventParam& ep);
+  void AppNewDevice(const EventParam& ep);
+  void AppReturningDevice(const EventParam& ep);
+  void AppEvent(const EventParam& ep);
+  void StartTimer(const EventParam& ep);
+  void EndTimer(const EventParam& ep);
+  void AppVolumeUp(const EventParam& ep);
+  void AppVolumeDown(const EventParam& ep);
+  void ContentEvent(const EventParam& ep);
+  void ContentStart(const EventParam& ep);
+  void ContentFinish(const EventParam& ep);
+  void ContentExit(const EventParam& ep);
+  void ContentReplay(const EventParam& ep);
+  void ContentPlay(const EventParam& ep);
+  void ContentPause(const EventParam& ep);
+  void ContentBufferStart(const EventParam& ep);
+  void ContentBufferEnd(const EventParam& ep);
+  void ContentSeekFrom(const EventParam& ep);
+  void ContentSeekTo(const EventParam& ep);
+  void ContentStream(const EventParam& ep);
+  void ContentDownloadStart(const EventParam& ep);
+  void ContentDownloadEnd(const EventParam& ep);
+  void ContentFurthestWatched(const EventParam& ep);
+  void ContentPercentPlayed(const EventParam& ep);
+  void SetUserId(const EventParam& ep);
+  void SetKavrinId(const EventParam& ep);
+  void AppClick(const EventParam& ep);
+  void AppSearch(const EventParam& ep);
+  void CategorySelect(const EventParam& ep);
+  void SetAppStore(const EventParam& ep);
+  void LogScreen(const EventParam& ep);
+  void RegisterProperty(const EventParam& ep);
+  void ContentCanceled(const EventParam& ep);
   /// Google Analytics is not told of the frame rate.
-  void FPS(TextMap&) {}
+  void FPS(const EventParam&) {}
 
  private:
   void InitGA();

@@ -1,8 +1,11 @@
 #include "analytics/services/MixpanelService.h"
 
+#include <algorithm>
+
 #include "analytics/services/DeviceFacts.h"
 #include "analytics/settings/CreskLogger.h"
 #include "platform/engine/core/Service.h"
+#include "platform/engine/core/Strings.h"
 #include "platform/host/SystemInfo.h"
 
 namespace tolm {
@@ -31,7 +34,15 @@ void MixpanelService::InitMixpanel() {
   sdk.minLogLevel = settings.minLogLevel;
   sdk.flushInterval = settings.flushInterval;
   sdk.Start();
-  for (const DeviceFact& fact : DeviceFacts()) sdk.Register(fact.mixpanelName, fact.value);
+  for (DeviceFact& fact : DeviceFacts()) {
+    // Every report carries these, so a long text is cut short.
+    if (auto* text = std::get_if<std::string>(&fact.value)) *text = Truncate(*text, 128);
+    sdk.Register(fact.mixpanelName, fact.value);
+  }
+}
+
+std::string MixpanelService::Truncate(std::string_view value, int maxLength) {
+  return tolm::Truncate(value, static_cast<std::size_t>(std::max(maxLength, 0)));
 }
 
 bool MixpanelService::ValidToken(const MixpanelSettings& mixpanelSettings) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "analytics/services/AdapterEventManager.h"
 #include "analytics/settings/MixpanelSettings.h"
 
@@ -16,6 +19,8 @@ class MixpanelService {
   static bool ValidToken(const MixpanelSettings& mixpanelSettings);
   /// The event's time, texts and whole numbers, and the state of the battery.
   static Mixpanel::Properties ParseAppParams(const EventParam& ep);
+  /// The first `maxLength` characters, or the whole of a shorter text.
+  static std::string Truncate(std::string_view value, int maxLength);
   static void ResetUserId();
 
   // One handler for each event of the bus, in the order in which they are subscribed.

@@ -69,7 +69,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
       }
     }
   }
+  // The caller may still want the reason a read failed.
+  const int error = errno;
   close(descriptor);
+  errno = error;
   return content;
 }
 

@@ -8,7 +8,7 @@
 namespace tolm {
 
 /// The whole of a regular file; empty when it cannot be read. A named pipe or a device is never
-/// opened, so it cannot hold the caller.
+/// opened, so it cannot hold the caller. When the open or a read fails, `errno` says why.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 /// Why `path` cannot be read as a file, such as "/films/a.mp4 is a named pipe, not a file";
