@@ -13,6 +13,7 @@
 #include "platform/engine/input/Headset.h"
 #include "platform/engine/scene/Scenes.h"
 #include "scenes/SceneList.h"
+#include "shell/qa/AndroidStagingManager.h"
 
 namespace tolm {
 
@@ -36,6 +37,7 @@ void App::ProvideServices(const Options& options, bool& restartWanted) {
   const Settings& settings = options.settings;
   Provide<BuildConfig, BuildConfig>(settings.build);
   Provide<Deployment, Deployment>(settings.deployment);
+  AndroidStagingManager::FindStagingUrl();
   Provide<CreskSettings, CreskSettings>(settings.analytics);
 
   Provide<PictureDecoder, DesktopPictureDecoder>();

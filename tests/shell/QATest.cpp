@@ -88,7 +88,7 @@ TEST_F(QATest, OnlyTheLastFieldClickedTakesTheText) {
   Type({"w", "Enter"});
 
   EXPECT_EQ(CurrentState(), State::QA_MENU);
-  EXPECT_EQ(Scenes::FindObject("watermark")->Require<InputHandler>().GetText(), "w");
+  EXPECT_EQ(Scenes::FindObject("watermark")->Require<InputHandler>().Text(), "w");
   EXPECT_THAT(Texts(), Contains("Partner id"));
   EXPECT_THAT(Texts(), Not(Contains("Watermark id")));
 }

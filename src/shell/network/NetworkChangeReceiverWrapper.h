@@ -12,7 +12,9 @@ class NetworkChangeReceiverWrapper {
  public:
   /// Called on a thread of the host's.
   struct Listener final : NetworkListeningInterface::Listener {
-    std::function<void(bool connected)> Del_OnNetworkStateChanged;
+    using OnNetworkStateChanged = std::function<void(bool connected)>;
+
+    OnNetworkStateChanged Del_OnNetworkStateChanged;
 
     void onNetworkStateChanged(bool state) override {
       if (Del_OnNetworkStateChanged) Del_OnNetworkStateChanged(state);

@@ -63,10 +63,10 @@ void AndroidStagingManager::SetStaging(bool staging) {
   StateController::instance->reset();
 }
 
-std::string AndroidStagingManager::GetStagingUrl() {
+void AndroidStagingManager::FindStagingUrl() {
   const std::string host = HostsOf(CMSInterface::STAGING).domain;
-  if (host.empty()) return "";
-  return "https://" + host + "/tarnwickhollow.dev/cms-json/google-play-staging.json";
+  url = host.empty() ? ""
+                     : "https://" + host + "/tarnwickhollow.dev/cms-json/google-play-staging.json";
 }
 
 bool AndroidStagingManager::loadDebug() { return Application::Info().isDebugBuild; }

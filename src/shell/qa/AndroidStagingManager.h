@@ -21,6 +21,9 @@ class AndroidStagingManager : public Component {
   static inline bool SideloadedJson = false;
   /// Set for good once the switch has been changed in this run.
   static inline bool refreshedCache = false;
+  /// The older catalogue's staging address; empty without a staging domain. Set by
+  /// `FindStagingUrl`, since the hosts are known only once the app has read its settings.
+  static inline std::string url;
 
   Ref<SceneObject> ClickableStagingArea;
   Ref<SceneObject> ExitStagingArea;  ///< The banner.
@@ -32,8 +35,9 @@ class AndroidStagingManager : public Component {
   /// Starts the app's flow over when that changes it.
   static void SetStaging(bool staging);
   static bool loadDebug();
-  /// Of the older catalogue; empty without a staging domain.
-  static std::string GetStagingUrl();
+  /// Builds `url` from the staging domain of the provided `Deployment`.
+  static void FindStagingUrl();
+  static std::string GetStagingUrl() { return url; }
 
   /// For the scene to bind to both areas.
   void HandleStagingModeClick();

@@ -13,7 +13,7 @@ void InputHandler::OnClick() {
   VRKeyboard& keyboard = *VRKeyboard::Instance;
   // Otherwise the field that had the keyboard would take this one's text as well.
   if (keyboard.isOpen) keyboard.Close();
-  keyboard.Open(GetText());
+  keyboard.Open(Text());
   VRKeyboard::OnInputComplete.Subscribe(this, &InputHandler::OnInputComplete);
   VRKeyboard::OnKeyboardClose.Subscribe(this, &InputHandler::OnKeyboardClose);
 }

@@ -9,10 +9,11 @@ namespace tolm {
 /// A text field that is typed on the scene's keyboard.
 class InputHandler : public Component {
  public:
-  Ref<Text> TextObject;
-  Ref<Text> placeholder;  ///< Shown while the text is empty; optional.
+  // Qualified, since inside the class `Text` names the field's text.
+  Ref<tolm::Text> TextObject;
+  Ref<tolm::Text> placeholder;  ///< Shown while the text is empty; optional.
 
-  const std::string& GetText() const { return TextObject->GetText(); }
+  const std::string& Text() const { return TextObject->GetText(); }
   void SetText(const std::string& text) const;
 
   /// For the scene to bind to the field's button.

@@ -77,8 +77,8 @@ void QAMenu::UnlistedContentToggleListener(const Toggle& change) const {
 
 void QAMenu::Apply() const {
   Log::Info("QAMenu : Apply");
-  EnvironmentManager::Apply(EnvActive, AllowUnlistedToggle->IsOn(), Field(PartnerIdInput).GetText(),
-                            Field(WatermarkInput).GetText(), Field(CountryCodeInput).GetText(),
+  EnvironmentManager::Apply(EnvActive, AllowUnlistedToggle->IsOn(), Field(PartnerIdInput).Text(),
+                            Field(WatermarkInput).Text(), Field(CountryCodeInput).Text(),
                             FPSToggle->IsOn());
 }
 

@@ -32,10 +32,10 @@ enum class ZoomModes { LeanAnZoom, Positional, ControllerZoom };
 
 class CameraZoomModes : public Component {
  public:
-  ZoomModes zoomMode = ZoomModes::LeanAnZoom;
+  ZoomModes _zoomMode = ZoomModes::LeanAnZoom;
   Ref<SceneObject> MorpheusCameraLeft;
   Ref<SceneObject> MorpheusCameraRight;
-  Ref<CameraOffsetFix> cameraOffsetFix;
+  Ref<CameraOffsetFix> _CameraOffsetFix;
   bool FirstMorpheusTracking = false;
   float FirstTrackDistance = 0;
 
