@@ -38,9 +38,11 @@ class CanvasCountdown : public Component {
   bool _useCountdownEnd = false;
   std::string _countdownTextStart, _countdownTextEnd, _countdownTextAfter;
 
-  Event<> OnCountdownStarted;
-  Event<> OnCountdownStartEnded;  ///< The film is out.
-  Event<> OnCountdownEndEnded;    ///< The film has expired.
+  using CountdownStateChange = Event<>;
+
+  CountdownStateChange OnCountdownStarted;
+  CountdownStateChange OnCountdownStartEnded;  ///< The film is out.
+  CountdownStateChange OnCountdownEndEnded;    ///< The film has expired.
 
   /// A destroyable widget removes its object when there is no date to wait for.
   void StartCountdown(const DisplayContent& data, bool destroyable);
