@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "platform/ui/text/Text.h"
@@ -63,8 +62,9 @@ class CanvasCountdown : public Component {
   bool countdownActive = false;
   bool _destroyable = false;
   int _id = 0;
-  std::optional<Moment> _availableDateStart;
-  std::optional<Moment> _availableDateEnd;
+  /// The record's texts, read anew each frame as local times.
+  std::string _availableDateStart;
+  std::string _availableDateEnd;
   std::string _counterColor;  ///< As the film gives it.
   Color counterColor = kClear;
   countdownStates state = countdownStates::NOSTATE;
