@@ -79,11 +79,19 @@ Routine SphericalThumbnailPreviewManager::ImageLooper(Still still) {
   previewTexture.reset();
   if (picture) {
     previewTexture = Texture::FromBitmap(std::move(*picture));
-    LoadNextImage();
+    co_await NextFrame();
   } else {
     Log::Error("ImageManager: Error loading image : " + still.previewPath.native());
-    onFrameReady.Clear();
   }
+  co_await NextFrame();
+
+  if (!previewTexture) {
+    onFrameReady.Clear();
+    co_return;
+  }
+  LoadNextImage();
+  // Still under way for a frame, so that another film set up meanwhile drops the subscribers.
+  co_await NextFrame();
 }
 
 std::optional<Bitmap> SphericalThumbnailPreviewManager::LoadPreviewSphere(const Still& still) {
