@@ -3,8 +3,10 @@
 #include "home/detail/CanvasBasedDetail.h"
 #include "home/grid/CanvasTileModelController.h"
 #include "home/search/SearchContentScript.h"
+#include "home/settings/SettingsPanelOpenButton.h"
 #include "home/tile/CanvasTile.h"
 #include "platform/engine/graphics/Camera.h"
+#include "platform/engine/scene/Scenes.h"
 #include "shell/input/TolmInput.h"
 
 namespace tolm {
@@ -55,6 +57,20 @@ TEST_F(GridTest, APageThatTheGridRefusedUnderADialogCanOpenLater) {
 
   HomeSceneController::instance->OnTileClicked(1);
   RunSeconds(1);
+  EXPECT_EQ(CurrentState(), State::CONTENT_DETAIL);
+}
+
+// The toolbar is hidden while a panel is up, so only a broken protocol gets here; it must be
+// loud and must not close the page, as a request of the grid in Panel would.
+TEST_F(GridTest, TheSettingsClaimingAnOpenPagesPlaceIsAnErrorThatLeavesThePageOpen) {
+  const SettingsPanelOpenButton& gear = *Scenes::FindAll<SettingsPanelOpenButton>().at(0);
+  OpenPage(1);
+  EXPECT_THAT([&] { gear.OnClick(); },
+              testing::ThrowsMessage<std::logic_error>(
+                  "ActivePanel must be null, but has instance of (Film page)! Check your States!"));
+  RunSeconds(1);
+  EXPECT_EQ(Tiles().ActivePanel.Get(), &Page());
+  EXPECT_EQ(CanvasBasedGrid::gridState, Panel);
   EXPECT_EQ(CurrentState(), State::CONTENT_DETAIL);
 }
 

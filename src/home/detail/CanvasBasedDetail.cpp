@@ -156,9 +156,9 @@ void Page::ApplyFlight(float progress) {
 
 void Page::OnThumbnailFrameReady() {
   preview360Manager->onFrameReady.Unsubscribe(this);
-  if (!TerrainManager::instance) return;
-  TerrainManager::instance->SwitchTerrain(TerrainManager::Terrain::PreviewDetailsWorld,
-                                          CanvasBasedGrid::Instance->CompletedStartup);
+  if (!TerrainManager::instance()) return;
+  TerrainManager::instance()->SwitchTerrain(TerrainManager::Terrain::PreviewDetailsWorld,
+                                            CanvasBasedGrid::Instance->CompletedStartup);
 }
 
 void Page::StopPreview() const {
@@ -167,8 +167,8 @@ void Page::StopPreview() const {
 
 void Page::ClosePanel() {
   StopPreview();
-  if (TerrainManager::instance)
-    TerrainManager::instance->SwitchTerrain(TerrainManager::WorldPreset, true);
+  if (TerrainManager::instance())
+    TerrainManager::instance()->SwitchTerrain(TerrainManager::WorldPreset, true);
 
   SetPointerEnabled(false);
   KavrinContentLoader::ContentUpdate.Unsubscribe(this);

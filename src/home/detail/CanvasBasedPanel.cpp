@@ -17,7 +17,8 @@ CanvasBasedGrid& Grid() { return *CanvasBasedGrid::Instance; }
 }  // namespace
 
 bool CanvasBasedPanel::RequestOpen(int data) {
-  if (Grid().ActivePanel) return false;
+  // Claimed first, so that a role which another panel holds is heard of before the grid is asked:
+  // in Panel the grid would take the request for a close of that panel.
   SetAsMainCanvas();
   Grid().MoveToPanelOrGridState(data);
   if (CanvasBasedGrid::gridState == GridState::isTweeningToPanel) return true;

@@ -14,7 +14,8 @@ class CanvasBasedPanel : public Component {
   float panelOffset = 0;
   bool allowRecenter = false;
 
-  /// Claims the role and asks the grid to give way for `data`. False when the grid refuses.
+  /// Claims the role and asks the grid to give way for `data`. False when the grid refuses, and the
+  /// role is given back; throws as `SetAsMainCanvas` does when the role is another's.
   bool RequestOpen(int data);
 
   /// Both throw `std::logic_error` when the role is another's.

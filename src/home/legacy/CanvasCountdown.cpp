@@ -1,5 +1,7 @@
 #include "home/legacy/CanvasCountdown.h"
 
+#include <optional>
+
 #include "catalogue/legacy/records/Dates.h"
 #include "catalogue/records/DisplayContent.h"
 #include "home/legacy/HtmlColor.h"
@@ -27,8 +29,8 @@ void CanvasCountdown::StartCountdown(const DisplayContent& data, bool destroyabl
   state = NOSTATE;
   _useCountdownStart = _useCountdownEnd = true;
   _id = data.id;
-  _availableDateStart = ParseMoment(data.releaseDate);
-  _availableDateEnd = ParseMoment(data.expirationDate);
+  _availableDateStart = data.releaseDate;
+  _availableDateEnd = data.expirationDate;
   countdownActive = true;
   _countdownTextStart = _countdownTextEnd = _countdownTextAfter = "";
   _counterColor = data.timerColor;
@@ -61,13 +63,16 @@ void CanvasCountdown::SetState(countdownStates value) {
 
 void CanvasCountdown::OnFrame() {
   if (!countdownActive) return;
-  Log::Info(fmt::format("available date valid {}", BoolText(_availableDateStart.has_value())));
+  // Read each frame, so that a change of the time zone moves the dates with it.
+  const std::optional<Moment> start = ParseMoment(_availableDateStart);
+  const std::optional<Moment> end = ParseMoment(_availableDateEnd);
+  Log::Info(fmt::format("available date valid {}", BoolText(start.has_value())));
 
   const Moment now = clock();
-  if (const auto start = _availableDateStart; start && now < *start) {
+  if (start && now < *start) {
     SetState(COUNTINGDOWNTOSTART);
     ShowRemaining(_useCountdownStart, *start - now, _countdownTextStart);
-  } else if (const auto end = _availableDateEnd; end && now < *end) {
+  } else if (end && now < *end) {
     SetState(COUNTINGDOWNTOEND);
     ShowRemaining(_useCountdownEnd, *end - now, _countdownTextEnd);
   } else if (end) {

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "platform/ui/text/Text.h"
@@ -38,9 +37,11 @@ class CanvasCountdown : public Component {
   bool _useCountdownEnd = false;
   std::string _countdownTextStart, _countdownTextEnd, _countdownTextAfter;
 
-  Event<> OnCountdownStarted;
-  Event<> OnCountdownStartEnded;  ///< The film is out.
-  Event<> OnCountdownEndEnded;    ///< The film has expired.
+  using CountdownStateChange = Event<>;
+
+  CountdownStateChange OnCountdownStarted;
+  CountdownStateChange OnCountdownStartEnded;  ///< The film is out.
+  CountdownStateChange OnCountdownEndEnded;    ///< The film has expired.
 
   /// A destroyable widget removes its object when there is no date to wait for.
   void StartCountdown(const DisplayContent& data, bool destroyable);
@@ -61,8 +62,9 @@ class CanvasCountdown : public Component {
   bool countdownActive = false;
   bool _destroyable = false;
   int _id = 0;
-  std::optional<Moment> _availableDateStart;
-  std::optional<Moment> _availableDateEnd;
+  /// The record's texts, read anew each frame as local times.
+  std::string _availableDateStart;
+  std::string _availableDateEnd;
   std::string _counterColor;  ///< As the film gives it.
   Color counterColor = kClear;
   countdownStates state = countdownStates::NOSTATE;

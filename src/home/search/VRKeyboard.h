@@ -20,10 +20,13 @@ class VRKeyboard : public Component {
     bool special = false;  ///< Its label never changes with shift.
   };
 
+  /// With the whole text, after each key that may have changed it.
+  using OnButtonPressed = Event<const std::string&>;
+
   static inline Ref<VRKeyboard> Instance;
   static inline Event<> OnKeyboardOpen;
   static inline Event<> OnKeyboardClose;
-  static inline Event<const std::string&> OnInputUpdated;
+  static inline OnButtonPressed OnInputUpdated;
   /// On Enter, with the trimmed text, just before the keyboard closes.
   static inline Event<const std::string&> OnInputComplete;
 

@@ -7,7 +7,7 @@
 namespace tolm {
 
 void SettingsCanvasPanel::OnCreate() {
-  instance = this;
+  _instance = this;
   if (!contentHolder) contentHolder = Owner();
 }
 

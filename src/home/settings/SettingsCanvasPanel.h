@@ -10,7 +10,7 @@ namespace tolm {
 /// The panel with a row for each setting. With none to show, it removes itself.
 class SettingsCanvasPanel : public CanvasBasedPanel {
  public:
-  static inline Ref<SettingsCanvasPanel> instance;
+  static Ref<SettingsCanvasPanel> instance() { return _instance; }
 
   Ref<SceneObject> contentHolder;  ///< Empty means the panel's own object.
   ObjectTemplate rowTemplate;
@@ -23,6 +23,8 @@ class SettingsCanvasPanel : public CanvasBasedPanel {
   void ClosePanel() override;
 
   void AddRow(SettingsOptionDefine& option);
+
+  static inline Ref<SettingsCanvasPanel> _instance;
 
   std::vector<Ref<SettingsItemToggle>> settingsList;
 };

@@ -7,7 +7,8 @@
 namespace tolm {
 
 void SettingsPanelOpenButton::OnFirstFrame() {
-  if (SettingsManager::Instance->ShownOptions().empty()) Owner().Destroy();
+  activeSetting = !SettingsManager::Instance->ShownOptions().empty();
+  if (!activeSetting) Owner().Destroy();
 }
 
 void SettingsPanelOpenButton::OnClick() const {

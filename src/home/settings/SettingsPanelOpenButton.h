@@ -8,6 +8,7 @@ namespace tolm {
 class SettingsPanelOpenButton : public Component {
  public:
   Ref<SettingsCanvasPanel> settingsPanel;
+  bool activeSetting = false;  ///< At least one setting is shown; known from the first frame.
 
   void OnClick() const;
 

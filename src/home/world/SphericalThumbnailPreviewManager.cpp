@@ -27,6 +27,25 @@ bool MayBeLocalFile(int contentId) {
          !loader.GetLoadingUrl().starts_with("http");
 }
 
+/// A file of the catalogue's own is read in place, where it may be; any other still is cached.
+std::filesystem::path PreviewPathOf(int contentId, const std::string& url) {
+  if (MayBeLocalFile(contentId) && url.starts_with('/')) {
+    const std::optional<std::string> why = WhyNotAFile(url);
+    if (!why) {
+      Log::Info("qqq File already local");
+      return url;
+    }
+    // Read in place, it is refused at once; fetched into the cache, a pipe would hold the loader.
+    std::error_code ignored;
+    if (std::filesystem::symlink_status(url, ignored).type() !=
+        std::filesystem::file_type::not_found) {
+      Log::Warning(fmt::format("the still of film {} cannot be shown: {}", contentId, *why));
+      return url;
+    }
+  }
+  return CachePath(url);
+}
+
 }  // namespace
 
 void SphericalThumbnailPreviewManager::OnFirstFrame() {
@@ -34,10 +53,11 @@ void SphericalThumbnailPreviewManager::OnFirstFrame() {
 }
 
 void SphericalThumbnailPreviewManager::SetupContent(int contentId) {
-  const auto url = KavrinContentLoader::Instance->Get360StaticImages(contentId);
-  if (!url) return;
+  const auto still = KavrinContentLoader::Instance->Get360StaticImages(contentId);
+  url = still.value_or("");
+  if (!still) return;
   if (pass.IsRunning()) Stop();
-  pass = Start(ImageLooper(StageNextImage(contentId, *url)));
+  pass = Start(ImageLooper(StageNextImage(contentId)));
 }
 
 void SphericalThumbnailPreviewManager::Stop() {
@@ -45,23 +65,9 @@ void SphericalThumbnailPreviewManager::Stop() {
   pass.Stop();
 }
 
-auto SphericalThumbnailPreviewManager::StageNextImage(int contentId, const std::string& url)
-    -> Still {
-  if (MayBeLocalFile(contentId) && url.starts_with('/')) {
-    const std::optional<std::string> why = WhyNotAFile(url);
-    if (!why) {
-      Log::Info("qqq File already local");
-      return {url, url};
-    }
-    // Read in place, it is refused at once; fetched into the cache, a pipe would hold the loader.
-    std::error_code ignored;
-    if (std::filesystem::symlink_status(url, ignored).type() !=
-        std::filesystem::file_type::not_found) {
-      Log::Warning(fmt::format("the still of film {} cannot be shown: {}", contentId, *why));
-      return {url, url};
-    }
-  }
-  return {url, CachePath(url)};
+auto SphericalThumbnailPreviewManager::StageNextImage(int contentId) -> Still {
+  previewPath = PreviewPathOf(contentId, url);
+  return {url, previewPath};
 }
 
 Routine SphericalThumbnailPreviewManager::ImageLooper(Still still) {
@@ -69,12 +75,23 @@ Routine SphericalThumbnailPreviewManager::ImageLooper(Still still) {
   std::optional<Bitmap> picture = LoadPreviewSphere(still);
   co_await ToMainThread();
 
+  // The last still is let go before the next is made; the sphere shows it until the next is put on.
+  previewTexture.reset();
   if (picture) {
-    LoadNextImage(std::move(*picture));
+    previewTexture = Texture::FromBitmap(std::move(*picture));
+    co_await NextFrame();
   } else {
     Log::Error("ImageManager: Error loading image : " + still.previewPath.native());
-    onFrameReady.Clear();
   }
+  co_await NextFrame();
+
+  if (!previewTexture) {
+    onFrameReady.Clear();
+    co_return;
+  }
+  LoadNextImage();
+  // Still under way for a frame, so that another film set up meanwhile drops the subscribers.
+  co_await NextFrame();
 }
 
 std::optional<Bitmap> SphericalThumbnailPreviewManager::LoadPreviewSphere(const Still& still) {
@@ -87,10 +104,10 @@ std::optional<Bitmap> SphericalThumbnailPreviewManager::LoadPreviewSphere(const 
   return Service<PictureDecoder>::Get().Decode(*bytes);
 }
 
-void SphericalThumbnailPreviewManager::LoadNextImage(Bitmap picture) {
+void SphericalThumbnailPreviewManager::LoadNextImage() {
   if (rotateScript) rotateScript->Reset();
   OnUpdateAlpha(0);
-  mat->SetMainTexture(Texture::FromBitmap(std::move(picture)));
+  mat->SetMainTexture(previewTexture);
   onFrameReady.Raise();
 }
 

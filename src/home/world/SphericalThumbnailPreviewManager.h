@@ -18,6 +18,12 @@ class SphericalThumbnailPreviewManager : public Component {
   /// Raised when a still is on the material. A still that is given up drops the subscribers.
   Event<> onFrameReady;
 
+  std::string url;  ///< The film's still, as the catalogue gives it; empty for a film without one.
+  /// The file of the still being loaded or shown.
+  std::filesystem::path previewPath;
+  /// The still loaded last; let go before the next is loaded and when the manager goes.
+  TexturePtr previewTexture;
+
   /// Does nothing for a film without a still.
   void SetupContent(int contentId);
   void Stop();
@@ -32,11 +38,13 @@ class SphericalThumbnailPreviewManager : public Component {
   };
 
   void OnFirstFrame() override;
+  void OnDestroy() override { previewTexture.reset(); }
+  /// Each pass keeps the address and file it was staged with, whatever a newer film sets.
   Routine ImageLooper(Still still);
-  static Still StageNextImage(int contentId, const std::string& url);
+  Still StageNextImage(int contentId);
   /// On a worker. Empty when the file cannot be had or is no picture.
   static std::optional<Bitmap> LoadPreviewSphere(const Still& still);
-  void LoadNextImage(Bitmap picture);
+  void LoadNextImage();
 
   RoutineHandle pass;
 };

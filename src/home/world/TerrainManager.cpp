@@ -5,7 +5,7 @@
 namespace tolm {
 
 void TerrainManager::OnCreate() {
-  instance = this;
+  _instance = this;
   SwitchTerrain(Terrain::QuarnWorld, true);
 }
 

@@ -10,7 +10,7 @@ class TerrainManager : public Component {
   enum class Terrain { QuarnWorld, PreviewDetailsWorld, UpsideDownWorld };
 
   static constexpr Terrain WorldPreset = Terrain::QuarnWorld;
-  static inline Ref<TerrainManager> instance;
+  static Ref<TerrainManager> instance() { return _instance; }
 
   Terrain world = Terrain::QuarnWorld;
 
@@ -18,6 +18,8 @@ class TerrainManager : public Component {
 
  private:
   void OnCreate() override;
+
+  static inline Ref<TerrainManager> _instance;
 };
 
 /// The world to which a child of the `TerrainManager`'s object belongs; every child needs one.
