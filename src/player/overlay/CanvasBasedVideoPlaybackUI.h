@@ -50,6 +50,11 @@ class CanvasBasedVideoPlaybackUI : public ButtonSelectionMutex {
   Ref<Text> titleText;
   Ref<Text> authorTxt;
   Ref<Camera> mainCam;
+
+ private:
+  Ref<Slider> scrollBar;  ///< The first slider among the overlay's children.
+
+ public:
   VideoUIPausedState pausedState = VideoUIPausedState::Playing;
   Ref<CanvasGroup> pausedCanvasGroup;
   bool isPrepared = false;  ///< The film has started.
@@ -96,7 +101,6 @@ class CanvasBasedVideoPlaybackUI : public ButtonSelectionMutex {
   /// Any dialog pauses the film at once.
   void onError(ErrorType /*type*/) { Start(ShowPausedUI(true)); }
 
-  Ref<Slider> scrollBar;
   bool scrubbed = false;
   float scrubTime = 0;
   float lastNormalizedScrubTime = 0;
