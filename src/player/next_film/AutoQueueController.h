@@ -36,7 +36,7 @@ class AutoQueueController : public Component {
   void OnClipProgress(double time);
   void OnClipEnd();
 
-  const std::shared_ptr<TimelineClip> autoQueueClip = std::make_shared<TimelineClip>(-2, -1);
+  const std::shared_ptr<Clip> autoQueueClip = std::make_shared<Clip>(-2, -1);
   std::vector<int> list;
   double duration = 0;
   double videoCreditsHitTime = 0;
