@@ -100,7 +100,7 @@ Routine AndroidVideoPlayer::Stop() {
 }
 
 void AndroidVideoPlayer::OnVideoCompleted() const {
-  Player->reports.Exit();
+  Player->ReportExit();
   Overlay().BackToMenu(false);
 }
 

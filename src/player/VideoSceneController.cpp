@@ -26,7 +26,7 @@ using State = StateController::eState;
 KavrinContentLoader& Loader() { return *KavrinContentLoader::Instance; }
 CanvasBasedVideoPlaybackUI& Overlay() { return *CanvasBasedVideoPlaybackUI::instance; }
 CameraFadeController& Fade() { return *CameraFadeController::OfMainCamera(); }
-const PlaybackReports& Reports() { return AndroidVideoPlayer::instance->Player->reports; }
+const JuxPlayer& Bridge() { return *AndroidVideoPlayer::instance->Player; }
 
 }  // namespace
 
@@ -97,7 +97,7 @@ void VideoSceneController::NextVideoCanceled() {
   constexpr double kNever = std::numeric_limits<double>::quiet_NaN();
   autoQueueController->SetTimes(kNever, kNever);
   KavrinInputManager::instance->SetRenderController(false);
-  Reports().OfferCanceled(FirstOffered());
+  Bridge().ReportOfferCanceled(FirstOffered());
   previousID = -1;
 }
 
@@ -125,7 +125,7 @@ void VideoSceneController::TryPlayNextVideo(int nextVideoId) {
 }
 
 void VideoSceneController::onAutoQueueOpened() const {
-  Reports().OfferEvent("autoQueueUIStarted", FirstOffered());
+  Bridge().ReportOfferEvent("autoQueueUIStarted", FirstOffered());
 }
 
 void VideoSceneController::OnVideoSuggestedClicked(int id) {
@@ -135,7 +135,7 @@ void VideoSceneController::OnVideoSuggestedClicked(int id) {
   if (id != FirstOffered() && Downloader::GetPositionOfDownloaderIndex(FirstOffered()) >= 0) {
     Downloader::CancelDownload(FirstOffered());
   }
-  Reports().OfferEvent("autoQueueUIVideoClicked", id);
+  Bridge().ReportOfferEvent("autoQueueUIVideoClicked", id);
   if (!Loader().isLocal(id)) Loader().PrepareStreaming(id);
   TryPlayNextVideo(id);
 }

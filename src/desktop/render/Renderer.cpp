@@ -16,7 +16,7 @@ constexpr float kFarthest = 5000;
 
 Vector4 Corners(const Rect& rect) { return {rect.min, rect.max}; }
 
-void SetQuad(const Shader& shader, const Quad& quad, const std::optional<Clip>& clip) {
+void SetQuad(const Shader& shader, const Quad& quad, const std::optional<ClipArea>& clip) {
   shader.Set("uRect", Corners(quad.rect));
   shader.Set("uShape",
              Vector3(quad.shape.cornerRadius, quad.shape.strokeWidth, quad.shape.softness));

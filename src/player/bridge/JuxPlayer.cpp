@@ -77,16 +77,16 @@ void JuxPlayer::Init() {
 Routine JuxPlayer::SetUp() {
   co_await NextFrame();
   if (startedVideo) co_return;
-  reports.InitAnalyticsProperties();
+  InitAnalyticsProperties();
   startedVideo = true;
-  reports.Start();
+  ReportStart();
   try {
     initJNIPlayer();
     Play();
   } catch (const std::exception& error) {
     const std::string message =
         fmt::format("Failed to start JuxPlayer with message {}", error.what());
-    reports.StartFailed(message);
+    ReportStartFailed(message);
     Log::Error(message);
   }
 }
@@ -114,7 +114,7 @@ void JuxPlayer::Play() {
   if (state == VIDEO_PLAYER_STATE::STATE_BUFFER_STARTED) {
     playWhenDoneBuffering = true;
   } else if (JuxPlayer_JO) {
-    reports.Play();
+    ReportPlay();
     JuxPlayer_JO->start();
   }
 }
@@ -124,18 +124,18 @@ void JuxPlayer::Pause() {
   // A play that still waits for the buffer must not undo this pause.
   playWhenDoneBuffering = false;
   if (!JuxPlayer_JO) return;
-  reports.Pause();
+  ReportPause();
   JuxPlayer_JO->pause();
 }
 
 void JuxPlayer::SeekTo(int seconds, bool /*logSeekEvent*/) {
   if (!JuxPlayer_JO) return;
-  reports.Seek(seconds * 1000);
+  ReportSeek(seconds * 1000);
   JuxPlayer_JO->seekTo(seconds * 1000);
 }
 
 void JuxPlayer::Restart() {
-  reports.Replay();
+  ReportReplay();
   SeekTo(0, false);
   Play();
 }

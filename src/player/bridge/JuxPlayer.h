@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/core/OrderedMap.h"
 #include "platform/engine/graphics/Material.h"
 #include "platform/engine/scene/Messages.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/host/MediaPlayer.h"
-#include "player/bridge/PlaybackReports.h"
 
 namespace tolm {
 
@@ -19,7 +19,8 @@ class SimpleTimelineRunner;
 /// as the sky and tells it where the head points. Before the player exists, and once it has been
 /// released, every control does nothing and every query answers 0.
 ///
-/// Its code is in three files: control, messages, and the work of each frame.
+/// Its code is in four files: control, messages, the work of each frame, and what it tells
+/// analytics.
 class JuxPlayer : public Component, public MessageReceiver {
  public:
   enum class PLAYER { LOCAL, STREAMING };
@@ -48,8 +49,6 @@ class JuxPlayer : public Component, public MessageReceiver {
   MaterialPtr StereoOverUnderSkybox;
   MaterialPtr StereoSideBySideSkybox;
   MaterialPtr MonoSkybox;
-
-  PlaybackReports reports{*this};
 
   // Before `Init`.
   void SetPlayerType(PLAYER type) { PlayerType = type; }
@@ -83,6 +82,11 @@ class JuxPlayer : public Component, public MessageReceiver {
   bool OnMessage(const std::string& method, const std::string& text) override;
   void onVideoSizeChanged(int width, int height, int bitrate);
 
+  // Reports of the film to analytics, with positions in milliseconds.
+  void ReportExit() const;
+  void ReportOfferEvent(const std::string& name, int offeredId) const;
+  void ReportOfferCanceled(int offeredId) const;
+
  private:
   void OnCreate() override;
   void OnFrame() override;
@@ -103,6 +107,29 @@ class JuxPlayer : public Component, public MessageReceiver {
   void UpdateTimeline();
   static void IssuePluginEvent(MediaSurfaceEventType event);
   static void SetOnSky(std::string_view property, float value);
+
+  /// Fixes the properties that go with every later report.
+  void InitAnalyticsProperties();
+  void ReportStart() const;
+  void ReportStartFailed(const std::string& message) const;
+  /// At most one a second.
+  void ReportPlay();
+  void ReportPause() const;
+  void ReportSeek(int target) const;
+  void ReportReplay() const;
+  /// Every five seconds, reports a tenth of the film that has been newly reached.
+  void CheckProgress();
+  void ReportFinish() const;
+  void ReportError(const std::string& text) const;
+  // For streamed films only.
+  void ReportBufferStart() const;
+  void ReportBufferEnd() const;
+  /// The frames' size and bitrate as they are now.
+  void ReportStreamUpdate() const;
+  static void PopulateEventValuesWithAutoQueue(TextMap& values, int previousId, int nextId);
+  TextMap OfferValues(int offeredId) const;
+  int Timecode() const;
+  bool IsStreaming() const;
 
   static inline int eventBase = 0;  ///< Added to the number of each event for the surface.
   std::unique_ptr<MediaPlayer> JuxPlayer_JO;
@@ -132,6 +159,12 @@ class JuxPlayer : public Component, public MessageReceiver {
   bool ResizeTexture = false;
   bool needsFormatUpdated = false;
   Vector3 eulerAngles{0};  ///< Of the head, in radians, as last told to the player.
+
+  // What goes with every report to analytics, and when it last reported.
+  TextMap eventValues;
+  float lastPlayAnalyticsReportTime = 0;
+  float lastTimeReported = 0;
+  float nextPercentage = 10;
 };
 
 /// The names as the host and analytics know them.

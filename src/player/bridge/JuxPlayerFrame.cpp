@@ -15,7 +15,7 @@ void JuxPlayer::OnFrame() {
   try {
     UpdateTexture();
     UpdateAudioAngle();
-    reports.CheckProgress();
+    CheckProgress();
   } catch (const std::exception&) {
     // The next frame tries again, and a log line for each would drown everything else.
   }
@@ -37,7 +37,7 @@ void JuxPlayer::UpdateTexture() {
     textureHeight = ResizeTextureHeight;
     // The surface's texture takes each frame's own size.
     plugin.SetTextureParms(textureWidth, textureHeight);
-    reports.StreamUpdate(textureWidth, textureHeight, CurrentBitrate);
+    ReportStreamUpdate();
   }
   if (!nativeTexture) return;
   nativeTexture = plugin.GetNativeTexture();

@@ -45,11 +45,11 @@ void JuxPlayer::onPlayerStateChangedMessage(const std::string& text) {
     Overlay().isPrepared = true;
     if (playWhenReady) SetOnSky("_Exposure", 1);
   } else if (state == STATE_PLAYBACK_COMPLETE) {
-    reports.Finish();
+    ReportFinish();
     VideoSceneController::instance->OnVideoFinishedNaturally();
   } else if (state == STATE_BUFFER_STARTED) {
     Overlay().EnableDisableBuffering(true, false);
-    reports.BufferStart();
+    ReportBufferStart();
   }
 }
 
@@ -60,7 +60,7 @@ void JuxPlayer::OnPrepared(bool playWhenReady, bool wasBuffering) {
     VideoPlayerController::SetTimeInMilliseconds(position);
     VideoPlayerController::UpdateScrollUI();
   }
-  if (wasBuffering) reports.BufferEnd();
+  if (wasBuffering) ReportBufferEnd();
   Overlay().EnableDisableBuffering(false, false);
   if (std::exchange(playWhenDoneBuffering, false)) Play();
 }
@@ -84,7 +84,7 @@ void JuxPlayer::onVideoSizeChanged(int width, int height, int bitrate) {
 
 void JuxPlayer::onPlayerError(const std::string& text) {
   Log::Error("onPlayerError : " + text);
-  reports.Error(text);
+  ReportError(text);
   ErrorSystem::ReportError(ErrorType::VideoPlayerError);
 }
 

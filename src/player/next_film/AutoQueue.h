@@ -11,9 +11,21 @@ class CanvasTile;
 /// The panel of the next-film offer. It fills the scene's grid, shows it while its own object is
 /// active, and runs the ring on the first tile.
 class AutoQueue : public Component {
+ private:
+  // Its values in the order of the scene's own list.
+  float creditStartTime = 0;
+  float videoDuration = 0;
+
  public:
   Ref<SceneObject> transformToRecenter;
   Event<int> OnButtonClicked;
+
+ private:
+  std::vector<int> suggestedIds;
+  Ref<CanvasTile> suggestedTile;  ///< The first film's, which carries the countdown's ring.
+  bool shouldWork = false;
+
+ public:
   Ref<RawImage> cancelImg;
 
   void Setup(std::vector<int> arr);
@@ -31,12 +43,6 @@ class AutoQueue : public Component {
   void OnFrame() override;
   void HandleCreateGrid() const;
   void UpdateSpinner(float value) const;
-
-  float creditStartTime = 0;
-  float videoDuration = 0;
-  std::vector<int> suggestedIds;
-  Ref<CanvasTile> suggestedTile;  ///< The first film's, which carries the countdown's ring.
-  bool shouldWork = false;
 };
 
 }  // namespace tolm

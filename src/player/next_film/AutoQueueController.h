@@ -8,17 +8,38 @@ namespace tolm {
 /// Opens the next-film offer while the credits run, or after a film without any, and counts down.
 class AutoQueueController : public Component {
  public:
+  // Its values in the order of the scene's own list.
+  Event<> OnOpen;
   Ref<AutoQueue> autoQueueUI;
   Ref<SimpleTimelineRunner> director;
-  int videoDisplayCount = 3;
-  double creditDurationOnceHit = 12;  ///< The countdown, in seconds.
-
-  Event<> OnOpen;
   Event<> OnUITimeout;
 
+ private:
+  double duration = 0;
+  double videoCreditsHitTime = 0;
+  double uiEndTime = 0;
+
+ public:
   /// The film has no credits to speak of, so the offer follows its end.
   bool playWhenVideoFinished = false;
 
+ private:
+  const std::shared_ptr<Clip> autoQueueClip = std::make_shared<Clip>(-2, -1);
+
+ public:
+  double creditDurationOnceHit = 12;  ///< The countdown, in seconds.
+
+ private:
+  bool timeout = false;
+  std::vector<int> list;
+
+ public:
+  int videoDisplayCount = 3;
+
+ private:
+  bool isSwitchedOn = false;
+
+ public:
   bool featureActive() const { return isSwitchedOn; }
 
   void Setup(const std::vector<int>& suggestedIds);
@@ -35,14 +56,6 @@ class AutoQueueController : public Component {
   void OnClipStart();
   void OnClipProgress(double time);
   void OnClipEnd();
-
-  const std::shared_ptr<TimelineClip> autoQueueClip = std::make_shared<TimelineClip>(-2, -1);
-  std::vector<int> list;
-  double duration = 0;
-  double videoCreditsHitTime = 0;
-  double uiEndTime = 0;
-  bool timeout = false;
-  bool isSwitchedOn = false;
 };
 
 }  // namespace tolm

@@ -10,8 +10,8 @@
 namespace tolm {
 
 /// A stretch of a timeline, without its two ends.
-struct TimelineClip {
-  TimelineClip(double start, double end) : start(start), end(end) {}
+struct Clip {
+  Clip(double start, double end) : start(start), end(end) {}
 
   bool active = false;
   double start;
@@ -32,9 +32,6 @@ struct TimelineClip {
 /// A time and the clips that it passes through. Somebody else evaluates it.
 class SimpleTimelineRunner : public Component {
  public:
-  /// The renderer has a `Clip` of its own.
-  using Clip = TimelineClip;
-
   double time = 0;
   bool autoUpdateTime = false;
   std::vector<std::shared_ptr<Clip>> clips;

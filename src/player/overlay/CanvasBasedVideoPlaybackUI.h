@@ -25,15 +25,20 @@ class CanvasBasedVideoPlaybackUI : public ButtonSelectionMutex {
     TransitioningPlayingToPaused
   };
 
+  using UserPressedPauseHandler = Event<>;
+  using BackMenuEventHandler = Event<bool>;
+  using ScrubberReleasedEventHandler = Event<float>;
+  using ResumeEventHandler = Event<>;
+
   // Scene values, and the state that the scene sees, in the order of the scene's own list.
-  Event<> UserPressedPauseEvent;
+  UserPressedPauseHandler UserPressedPauseEvent;
   Ref<AndroidVideoPlayer> androidVideoPlayer;
   /// With whether the person asked for it.
-  Event<bool> BackMenuEvent;
+  BackMenuEventHandler BackMenuEvent;
   /// With the position from 0 to 1, once the slider has rested for a moment.
-  Event<float> ScrubberReleasedEvent;
+  ScrubberReleasedEventHandler ScrubberReleasedEvent;
   /// Raised as the panel starts to hide, and again 0.6 s later.
-  Event<> UserPressedResumeEvent;
+  ResumeEventHandler UserPressedResumeEvent;
   static inline Ref<CanvasBasedVideoPlaybackUI> instance;
   Ref<Canvas> bufferingCanvas;
   Ref<Canvas> pauseCanvas;
@@ -45,6 +50,11 @@ class CanvasBasedVideoPlaybackUI : public ButtonSelectionMutex {
   Ref<Text> titleText;
   Ref<Text> authorTxt;
   Ref<Camera> mainCam;
+
+ private:
+  Ref<Slider> scrollBar;  ///< The first slider among the overlay's children.
+
+ public:
   VideoUIPausedState pausedState = VideoUIPausedState::Playing;
   Ref<CanvasGroup> pausedCanvasGroup;
   bool isPrepared = false;  ///< The film has started.
@@ -91,7 +101,6 @@ class CanvasBasedVideoPlaybackUI : public ButtonSelectionMutex {
   /// Any dialog pauses the film at once.
   void onError(ErrorType /*type*/) { Start(ShowPausedUI(true)); }
 
-  Ref<Slider> scrollBar;
   bool scrubbed = false;
   float scrubTime = 0;
   float lastNormalizedScrubTime = 0;

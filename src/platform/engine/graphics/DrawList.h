@@ -41,7 +41,7 @@ struct Quad {
 struct Surround {};
 
 /// Only what lies inside `rect` is drawn, once taken to the clip's own space.
-struct Clip {
+struct ClipArea {
   Matrix4 worldToClip;
   Rect rect;
 };
@@ -51,7 +51,7 @@ struct DrawItem {
   Matrix4 localToWorld;
   MaterialPtr material;  ///< A quad without one is drawn as its texture times `tint`.
   Color tint = kWhite;
-  std::optional<Clip> clip;
+  std::optional<ClipArea> clip;
 };
 
 /// One frame's picture, ready for the renderer.

@@ -13,7 +13,7 @@ namespace {
 
 /// Whether any of `drawn`, a rectangle in the transform's space, can show through the clip. What
 /// cannot costs nothing to draw or to aim at, however many of them a long row holds.
-bool Overlaps(const Transform& transform, const Rect& drawn, const Clip& clip) {
+bool Overlaps(const Transform& transform, const Rect& drawn, const ClipArea& clip) {
   const Matrix4 toClip = clip.worldToClip * transform.LocalToWorld();
   Vector2 low(std::numeric_limits<float>::infinity());
   Vector2 high(-std::numeric_limits<float>::infinity());
@@ -84,7 +84,7 @@ class Walk {
       graphics.back().drawn = !mask || mask->showMaskGraphic;
     }
     if (const auto* area = mask ? object.Get<RectTransform>() : nullptr) {
-      placed.clip = Clip{glm::inverse(object.transform.LocalToWorld()), area->GetRect()};
+      placed.clip = ClipArea{glm::inverse(object.transform.LocalToWorld()), area->GetRect()};
       wholeOutside = mask->skipsWholeChildren;
     }
     for (const SceneObject* child : object.Children()) {

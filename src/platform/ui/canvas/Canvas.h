@@ -16,7 +16,7 @@ struct PlacedGraphic {
   float alpha = 1;
   bool drawn = true;
   bool blocksRaycasts = true;
-  std::optional<Clip> clip;
+  std::optional<ClipArea> clip;
   GraphicRaycaster* raycaster = nullptr;  ///< The one in charge; null when it is switched off.
 };
 

@@ -49,18 +49,30 @@ class PS4TolmVideo {
   static constexpr const char* SCE_AVPLAYER_PRX_PATH =
       "/app0/Media/StreamingAssets/BLQ_PRX/libSceAvPlayerORBIS.prx";
 
+  using OnVideoLoadedDelegate = ConcurrentEvent<>;
+  using OnPlayerReadyDelegate = ConcurrentEvent<>;
+  using OnPlayerInitializedDelegate = ConcurrentEvent<>;
+  using OnVideoEndDelegate = ConcurrentEvent<>;
+  using OnVideoBufferingDelegate = ConcurrentEvent<>;
+  using OnVideoStateDelegate = ConcurrentEvent<int>;
+  using OnNetworkStatus = ConcurrentEvent<>;
+  using OnNetworkError = ConcurrentEvent<>;
+  using OnAvError = ConcurrentEvent<>;
+  using OnGenericError = ConcurrentEvent<int>;
+  using OnSystemEvent = ConcurrentEvent<int>;
+
   // Raised, once `InitCallbacks` has run, on whichever thread the library calls from.
-  static inline ConcurrentEvent<> VideoLoaded;
-  static inline ConcurrentEvent<> PlayerReady;
-  static inline ConcurrentEvent<> PlayerInitialized;
-  static inline ConcurrentEvent<> VideoEnd;
-  static inline ConcurrentEvent<> VideoBuffering;
-  static inline ConcurrentEvent<int> VideoState;
-  static inline ConcurrentEvent<> NetworkStatus;
-  static inline ConcurrentEvent<> NetworkError;
-  static inline ConcurrentEvent<> AvError;
-  static inline ConcurrentEvent<int> GenericError;
-  static inline ConcurrentEvent<int> SystemEvent;
+  static inline OnVideoLoadedDelegate VideoLoaded;
+  static inline OnPlayerReadyDelegate PlayerReady;
+  static inline OnPlayerInitializedDelegate PlayerInitialized;
+  static inline OnVideoEndDelegate VideoEnd;
+  static inline OnVideoBufferingDelegate VideoBuffering;
+  static inline OnVideoStateDelegate VideoState;
+  static inline OnNetworkStatus NetworkStatus;
+  static inline OnNetworkError NetworkError;
+  static inline OnAvError AvError;
+  static inline OnGenericError GenericError;
+  static inline OnSystemEvent SystemEvent;
 
   static void Init(bool loadFromMem, bool http);
   static void InitCallbacks();

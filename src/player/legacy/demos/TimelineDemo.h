@@ -28,7 +28,7 @@ class TimelineDemo : public Component {
   void OnEnd() const;
   void OnProgress(double time) const;
 
-  std::shared_ptr<TimelineClip> clip = std::make_shared<TimelineClip>(10, 20);
+  std::shared_ptr<Clip> clip = std::make_shared<Clip>(10, 20);
 };
 
 }  // namespace tolm

@@ -17,9 +17,12 @@ class InputWrapper : public Component {
   static inline float v = 0;
   static constexpr float DEADSPACE = 0.2f;
 
+  using CursorEventHandler = Event<std::string_view>;
+  using ActionEventHandler = Event<InputWrapperActions>;
+
   /// "left", "right", "up" or "down", once for each push of an axis.
-  static inline Event<std::string_view> CursorEvent;
-  static inline Event<InputWrapperActions> ActionEvent;
+  static inline CursorEventHandler CursorEvent;
+  static inline ActionEventHandler ActionEvent;
 
   /// Where the axes are read. The controller has no stick, so these answer 0 until replaced.
   static inline float (*readHorizontal)() = TolmInput::Horizontal;
