@@ -72,6 +72,9 @@ void Slot::OnFrame() {
   const float x =
       parentCanvasBasedGrid->worldSpace ? transform.Position().x : transform.LocalPosition().x;
   const float leftEdge = x - tileWidth / 2;
+  // A scroll's tween moves the grid after the slots have measured themselves, so the layout that
+  // its last step asks for still uses the edge from before that step. Without this the tile
+  // would come to rest a little beside its slot.
   if (std::exchange(correctlyAnchoredProxyPosition, leftEdge) != leftEdge) UpdateTile();
   cellVisibility = Classify(leftEdge);
 
