@@ -95,10 +95,10 @@ CellVisibilityState Slot::Classify(float leftEdge) const {
 }
 
 void Slot::BorrowTile() {
-  SceneObject& tile = tilePooler->Aquire();
-  tile.SetParent(&Owner(), Keep::LocalPlacement);
-  tile.SetActive(true);
-  ct = tile.Require<CanvasTile>();
+  tile = tilePooler->Aquire();
+  tile->SetParent(&Owner(), Keep::LocalPlacement);
+  tile->SetActive(true);
+  ct = tile->Require<CanvasTile>();
   SetAlpha(0);
   SetupExistingTile();
 }
@@ -113,8 +113,9 @@ void Slot::SetupExistingTile() const {
 
 void Slot::ReleaseTile() {
   SetAlpha(0);
-  ct->Owner().Require<RawImage>().texture = nullptr;
-  tilePooler->Release(ct->Owner(), true);
+  tile->Require<RawImage>().texture = nullptr;
+  tilePooler->Release(*tile, true);
+  tile = nullptr;
   ct = nullptr;
 }
 
