@@ -45,8 +45,11 @@ class CanvasTile : public RaycastableSelectableElement,
   std::string transparentShader;
 
   /// The colour, the fading edge (0 left, 1 right, -1 the whole tile) and the visibility.
-  Event<Color, float, float> OnColorAndGradientUpdated;
-  Event<float> OnBrightnessUpdated;
+  using ColorAndGradientUpdated = Event<Color, float, float>;
+  using BrightnessUpdated = Event<float>;
+
+  ColorAndGradientUpdated OnColorAndGradientUpdated;
+  BrightnessUpdated OnBrightnessUpdated;
 
   Ref<RectTransform> localRectTrans;
   bool allowTileUpdate = false;  ///< Asks for one more layout.
@@ -171,6 +174,10 @@ class CanvasTile : public RaycastableSelectableElement,
   float lastAlpha = -1;
   float lastGradient = -1;
   Color newColor{1, 1, 1, 1};  ///< Only its alpha changes.
+  /// The properties of the material that the fades write.
+  static constexpr const char* _Color = "_Color";
+  static constexpr const char* _Gradient = "_Gradient";
+  static constexpr const char* _Visible = "_Visible";
   float lastBrightness = -1;
   float lastTintSelectedOutline = -1;
   ShaderStates currentShaderState = ShaderStates::OpaqueNotSelected;
