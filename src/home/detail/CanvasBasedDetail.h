@@ -78,7 +78,10 @@ class CanvasBasedDetail : public CanvasBasedPanel {
   bool IsArriving() const;
   void DownloadProgressChanged(int contentId, float progress);
   void DownloadStateChanged(int contentId, DownloadState contentState);
-  void DownloadServiceStateChanged() { UpdateDownloadStateOfButtons = updateDownloadStatus = true; }
+  /// Whatever the service's state, the buttons look again.
+  void DownloadServiceStateChanged(int /*state*/) {
+    UpdateDownloadStateOfButtons = updateDownloadStatus = true;
+  }
   void DownloadAudioCompleted(int contentId);
   void DownloadFailed(int contentId, const std::string& error);
 
