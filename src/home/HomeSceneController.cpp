@@ -12,6 +12,7 @@
 #include "home/search/SearchContentScript.h"
 #include "home/search/VRKeyboard.h"
 #include "home/tile/CanvasTile.h"
+#include "platform/engine/core/Time.h"
 #include "player/VideoPlayerController.h"
 #include "shell/dialogs/ErrorSystem.h"
 #include "shell/effects/CameraFadeController.h"
@@ -167,8 +168,11 @@ Routine HomeSceneController::LaunchVideoPlayerAfterStreamingDownload(int id, int
     Loader().PrepareStreaming(id);
   }
   streamingDownloadWaiting = true;
-  while (streamingDownloadWaiting && !ContentDownloader::IsStreamingAudioDownloaded(id))
-    co_await Seconds(1);
+  while (streamingDownloadWaiting && !ContentDownloader::IsStreamingAudioDownloaded(id)) {
+    // A second of real time, which game time falls behind after a stalled frame.
+    const float next = Time::Unscaled() + 1;
+    while (Time::Unscaled() < next) co_await NextFrame();
+  }
 
   if (std::exchange(streamingDownloadWaiting, false)) {
     RequestLaunchVideoPlayer(id, categoryId);

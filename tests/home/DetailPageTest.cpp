@@ -134,6 +134,15 @@ TEST_F(DetailPageTest, AWaitForSoundLaunchesWhenItArrivesAndCancelsTheDownloadWh
   EXPECT_EQ(VideoPlayerController::contentId, 1);
 }
 
+TEST_F(DetailPageTest, AWaitForSoundCountsAStalledFrameInFull) {
+  downloads.lackingSound = {2};
+  HomeSceneController& home = *HomeSceneController::instance;
+  home.Start(home.LaunchVideoPlayerAfterStreamingDownload(2, CanvasBasedGrid::kNoCategory));
+  downloads.lackingSound.clear();
+  engine->RunFrame(1.5);
+  EXPECT_FALSE(home.streamingDownloadWaiting);
+}
+
 TEST_F(DetailPageTest, TheMenuButtonClosesAnOpenPage) {
   OpenPage(2);
   ASSERT_EQ(CanvasBasedGrid::gridState, GridState::Panel);

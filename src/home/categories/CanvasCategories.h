@@ -9,9 +9,18 @@ namespace tolm {
 
 /// The row of categories above the grid. It is built once, and hides for a panel or the keyboard.
 class CanvasCategories : public Component {
+ private:
+  CategoriesPtr categories;
+
  public:
   ObjectTemplate buttonTemplate;
 
+ private:
+  std::map<int, Ref<RectTransform>> lookupTable;
+  bool hideBeacuaseDetails = false;
+  bool hideBecauseKeyboard = false;
+
+ public:
   /// Null when the category has no button.
   RectTransform* GetTransformForCategoryId(int categoryId) const;
 
@@ -23,11 +32,6 @@ class CanvasCategories : public Component {
   void OnCreate() override;
   Routine PopulateCategories(CategoriesPtr shown);
   void FollowFlags() const;
-
-  CategoriesPtr categories;
-  std::map<int, Ref<RectTransform>> lookupTable;
-  bool hideBeacuaseDetails = false;
-  bool hideBecauseKeyboard = false;
 };
 
 }  // namespace tolm

@@ -9,11 +9,21 @@ namespace tolm {
 class CategoryButton : public Component, public PointerEnterHandler, public PointerExitHandler {
  public:
   int id = 0;
+
+ private:
+  bool isActive = false;
+
+ public:
   Color selectedColor;  ///< While it is pointed at.
   Color deselectedColor;
   Color activatedColor;
   Ref<Text> text;
 
+ private:
+  bool allowInput = true;
+  std::string lastText;
+
+ public:
   void SetText(const std::string& title);
   void OnUIClick();
   void OnCategory(int val);
@@ -27,10 +37,6 @@ class CategoryButton : public Component, public PointerEnterHandler, public Poin
  private:
   void OnEnable() override;
   void OnDisable() override;
-
-  std::string lastText;
-  bool isActive = false;
-  bool allowInput = true;
 };
 
 }  // namespace tolm

@@ -18,17 +18,21 @@ class SphericalThumbnailPreviewManager;
 class CanvasBasedDetail : public CanvasBasedPanel {
  public:
   static Ref<CanvasBasedDetail> instance() { return _instance; }
-  /// Text keys of the queue line.
-  static constexpr const char* PREPARING_STREAM = "PREPARING_STREAM";
-  static constexpr const char* DOWNLOADING = "DOWNLOADING_QUEUE_SIZE";
 
+ private:
+  using DownloadState = DownloaderGlobals::DownloadState;
+
+  static inline Ref<CanvasBasedDetail> _instance;
+  DisplayContentPtr data;
+  bool isStreamClicked = false;
+
+ public:
   // Scene values.
   Ref<Text> title;
   Ref<Text> author;
   Ref<Text> description;
   Ref<Text> warning;
   Ref<SceneObject> splash;  ///< Never seen: it marks where the flying picture lands.
-  Ref<RawImage> detailImageForLerping;
   ButtonInfo downloadButtonHolder;
   ButtonInfo cancelButtonHolder;
   ButtonInfo playButtonHolder;
@@ -41,6 +45,43 @@ class CanvasBasedDetail : public CanvasBasedPanel {
   Ref<Image> circleFill;  ///< Shown and hidden with its parent, the ring's track.
   Ref<Text> queuedDownloadText;
   Ref<NetworkLayout> networkQueuedLayout;
+
+ private:
+  Ref<RawImage> splashImage;  ///< The picture of `splash`.
+
+ public:
+  Ref<RawImage> detailImageForLerping;  ///< The flying copy of the film's picture.
+
+ private:
+  // The flying picture's way, in the page's own space.
+  Vector3 startPos;
+  Vector3 endPos;
+  Vector2 startSize;
+  Vector2 endSize;
+  Quaternion startRot;
+  Quaternion endRot;
+  Ref<RectTransform> startingRect;  ///< The opened tile's; without one the picture stays put.
+  Ref<RectTransform> endingRect;
+  Ref<RectTransform> movableTarget;
+  Ref<RectTransform> thisRectTransform;  ///< The page's, whose space the flight is in.
+
+ public:
+  /// Text keys of the queue line.
+  static constexpr const char* PREPARING_STREAM = "PREPARING_STREAM";
+  static constexpr const char* DOWNLOADING = "DOWNLOADING_QUEUE_SIZE";
+
+ private:
+  int lastCachedId = 0;
+  DownloadState cachedDownloadState = DownloadState::NotDownloaded;
+  DownloadState lastCheckedDownloadState = DownloadState::NotDownloaded;
+  float downloadProgress = 0;
+  bool bDownloadCompletedStreaming = false;
+  // Each asks for the next frame to lay out again: the buttons, the queue line.
+  bool UpdateDownloadStateOfButtons = false;
+  bool updateDownloadStatus = false;
+  TextMap creskProps;
+
+ public:
   Ref<SphericalThumbnailPreviewManager> preview360Manager;  ///< May be empty.
 
   void SetCurrent(int content, bool calledFromUpdate);
@@ -55,8 +96,6 @@ class CanvasBasedDetail : public CanvasBasedPanel {
   void SetStateBackToMenuOnly();
 
  private:
-  using DownloadState = DownloaderGlobals::DownloadState;
-
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -78,7 +117,10 @@ class CanvasBasedDetail : public CanvasBasedPanel {
   bool IsArriving() const;
   void DownloadProgressChanged(int contentId, float progress);
   void DownloadStateChanged(int contentId, DownloadState contentState);
-  void DownloadServiceStateChanged() { UpdateDownloadStateOfButtons = updateDownloadStatus = true; }
+  /// Whatever the service's state, the buttons look again.
+  void DownloadServiceStateChanged(int /*state*/) {
+    UpdateDownloadStateOfButtons = updateDownloadStatus = true;
+  }
   void DownloadAudioCompleted(int contentId);
   void DownloadFailed(int contentId, const std::string& error);
 
@@ -94,32 +136,6 @@ class CanvasBasedDetail : public CanvasBasedPanel {
 
   void DownloadAreYouSureYesSelected();
   void DownloadAreYouSureNoSelected();
-
-  static inline Ref<CanvasBasedDetail> _instance;
-
-  DisplayContentPtr data;
-  Ref<RawImage> splashImage;  ///< The picture of `splash`.
-  // The flying picture's way, in the page's own space.
-  Vector3 startPos;
-  Vector3 endPos;
-  Vector2 startSize;
-  Vector2 endSize;
-  Quaternion startRot;
-  Quaternion endRot;
-  Ref<RectTransform> startingRect;  ///< The opened tile's; without one the picture stays put.
-  Ref<RectTransform> endingRect;
-  Ref<RectTransform> movableTarget;
-  Ref<RectTransform> thisRectTransform;  ///< The page's, whose space the flight is in.
-  TextMap creskProps;
-  int lastCachedId = 0;
-  DownloadState cachedDownloadState = DownloadState::NotDownloaded;
-  DownloadState lastCheckedDownloadState = DownloadState::NotDownloaded;
-  float downloadProgress = 0;
-  bool isStreamClicked = false;
-  bool bDownloadCompletedStreaming = false;
-  // Each asks for the next frame to lay out again: the buttons, the queue line.
-  bool UpdateDownloadStateOfButtons = false;
-  bool updateDownloadStatus = false;
 };
 
 }  // namespace tolm

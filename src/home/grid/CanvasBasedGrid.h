@@ -110,7 +110,8 @@ class CanvasBasedGrid : public ButtonSelectionMutex {
   /// Centres a slot in the viewport, unless the grid is already scrolling.
   void ScrollToItem(const RectTransform& target);
   Routine ScrollToBeginning();
-  void OnScroll() { OnGridScrolled.Raise(); }
+  /// Any move has the tiles laid out again, wherever it went.
+  void OnScroll(Vector2 /*position*/) { OnGridScrolled.Raise(); }
   static Vector3 GetWorldPointInWidget(const RectTransform& widget, Vector3 worldPoint);
 
   /// Shows these films, or without a list all of them. `chokeInit` sets up ten slots a frame.

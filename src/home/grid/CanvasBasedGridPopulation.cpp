@@ -92,6 +92,8 @@ void CanvasBasedGrid::ShowNoticesFor(const std::vector<int>& list) const {
   if (raycastableBackground) raycastableBackground->SetEnabled(list.empty());
   if (!noContentFoundObject) return;
   const bool noDownloadsShown = noDownloadsObject && noDownloadsObject->ActiveSelf();
+  // An empty list that fails these hides the notice too: a search erased back to no text must
+  // not go on saying that nothing was found.
   noContentFoundObject->SetActive(list.empty() && !noDownloadsShown &&
                                   !SearchContentScript::searchedText.empty());
 }

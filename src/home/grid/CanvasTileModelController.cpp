@@ -72,6 +72,9 @@ void Slot::OnFrame() {
   const float x =
       parentCanvasBasedGrid->worldSpace ? transform.Position().x : transform.LocalPosition().x;
   const float leftEdge = x - tileWidth / 2;
+  // A scroll's tween moves the grid after the slots have measured themselves, so the layout that
+  // its last step asks for still uses the edge from before that step. Without this the tile
+  // would come to rest a little beside its slot.
   if (std::exchange(correctlyAnchoredProxyPosition, leftEdge) != leftEdge) UpdateTile();
   cellVisibility = Classify(leftEdge);
 
@@ -92,10 +95,10 @@ CellVisibilityState Slot::Classify(float leftEdge) const {
 }
 
 void Slot::BorrowTile() {
-  SceneObject& tile = tilePooler->Aquire();
-  tile.SetParent(&Owner(), Keep::LocalPlacement);
-  tile.SetActive(true);
-  ct = tile.Require<CanvasTile>();
+  tile = tilePooler->Aquire();
+  tile->SetParent(&Owner(), Keep::LocalPlacement);
+  tile->SetActive(true);
+  ct = tile->Require<CanvasTile>();
   SetAlpha(0);
   SetupExistingTile();
 }
@@ -110,8 +113,9 @@ void Slot::SetupExistingTile() const {
 
 void Slot::ReleaseTile() {
   SetAlpha(0);
-  ct->Owner().Require<RawImage>().texture = nullptr;
-  tilePooler->Release(ct->Owner(), true);
+  tile->Require<RawImage>().texture = nullptr;
+  tilePooler->Release(*tile, true);
+  tile = nullptr;
   ct = nullptr;
 }
 

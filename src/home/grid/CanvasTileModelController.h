@@ -20,7 +20,8 @@ class CanvasTileModelController : public RaycastableSelectableElement {
 
   static constexpr const char* kPoolName = "ContentList";
 
-  Ref<CanvasTile> ct;  ///< Empty far from the window.
+  Ref<SceneObject> tile;  ///< The borrowed tile; empty far from the window.
+  Ref<CanvasTile> ct;     ///< Its component.
   Ref<RectTransform> rectTrans;
   float tileWidth = 0;
   float tileHeight = 0;

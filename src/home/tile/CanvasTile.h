@@ -30,26 +30,108 @@ class CanvasTile : public RaycastableSelectableElement,
  public:
   enum class ShaderStates { Transparent, OpaqueNotSelected, OpaqueSelected };
 
-  /// The tile whose page is opening.
-  static inline Ref<CanvasTile> gridItemSubmitted;
+  /// The colour, the fading edge (0 left, 1 right, -1 the whole tile) and the visibility.
+  using ColorAndGradientUpdated = Event<Color, float, float>;
+  using BrightnessUpdated = Event<float>;
 
+  ColorAndGradientUpdated OnColorAndGradientUpdated;
+
+ private:
+  Ref<CanvasTileModelController> visibilityManager;
+
+ public:
+  BrightnessUpdated OnBrightnessUpdated;
+
+ private:
+  float tileWidth = 0;
+
+ public:
   // Scene values.
   Ref<SceneObject> downloadedIcon;
   Ref<SceneObject> downloadingIcon;
   Ref<SceneObject> sideloadedIcon;
   Ref<Image> fillCircle;
-  Ref<Image> spinnerIcon;
+
+ private:
+  int contentId = std::numeric_limits<int>::min();
+
+ public:
   MaterialPtr defaultMaterial;
+
+ private:
+  Ref<GridScrollView> scrollRect;
+  Ref<RectTransform> rectTrans;  ///< The slot's.
+
+ public:
+  Ref<RectTransform> localRectTrans;
+
+ private:
+  Ref<RawImage> rawImg;
+  /// What the fade last applied; -1 has the next one applied whatever it is.
+  float lastVisible = -1;
+  float lastAlpha = -1;
+  float lastGradient = -1;
+  float lastBrightness = -1;
+  float lastTintSelectedOutline = -1;
+  /// A quarter of a turn, in radians.
+  static constexpr float halfPI = 1.5707964f;
+  Ref<CanvasBasedGrid> parentCanvasBasedGrid;
+  int tileIdx = 0;
+  Vector2 mRot;        ///< The lean towards the cursor, each from -1 to 1.
+  float minRange = 0;  ///< The left end of the left edge's fading range.
+  float maxRange = 0;  ///< The right end of the right edge's.
+  bool fadeOutTilesOnTransition = true;
+  CellVisibilityState CellVisibility = CellVisibilityState::FullyVisible;
+
+ public:
+  /// The tile whose page is opening.
+  static inline Ref<CanvasTile> gridItemSubmitted;
+
+ private:
+  Ref<SceneObject> childRaycastableObject;  ///< The margin that keeps a leaning tile pointed at.
+  Ref<RawImage> childRaycastableObjectImg;
+
+ public:
+  // Scene values: the shaders of the looks opaque, outlined and fading.
   std::string mobileShader;
   std::string mobileShaderSelected;
   std::string transparentShader;
 
-  /// The colour, the fading edge (0 left, 1 right, -1 the whole tile) and the visibility.
-  Event<Color, float, float> OnColorAndGradientUpdated;
-  Event<float> OnBrightnessUpdated;
+ private:
+  DownloaderGlobals::DownloadState cachedState = DownloaderGlobals::DownloadState::NotDownloaded;
+  float downloadProgress = 0;
+  float angleUnclamped = 0;
+  float angleBegin = 0;  ///< How far the tile has come into the left edge's range.
+  float angleEnd = 0;    ///< And into the right edge's.
+  float correctRangeForUltimateVisibility = 1;
+  float remappedRange = 0;
+  ShaderStates currentShaderState = ShaderStates::OpaqueNotSelected;
+  int timeSinceLastDownloadStateCheck = 0;
+  Color newColor{1, 1, 1, 1};  ///< Only its alpha changes.
+  /// The properties of the material that the fades write.
+  static constexpr const char* _Color = "_Color";
+  static constexpr const char* _Gradient = "_Gradient";
+  static constexpr const char* _Visible = "_Visible";
+  Tween<float> brightnessTween{[this](float value) { SetBrightness(value); }, {}, 0.5f};
+  bool isTintTweening = false;
+  float originalTintTweenVal = 0;
+  float targetTintVal = 0;
+  bool selectedShader = false;
+  DisplayContentPtr data;
 
-  Ref<RectTransform> localRectTrans;
+ public:
   bool allowTileUpdate = false;  ///< Asks for one more layout.
+
+ private:
+  bool ignoreTileUpdate = false;  ///< While its picture is away on the film's page.
+  MaterialPtr mat;
+  TexturePtr texture2d;
+  /// The outline comes and goes in a tenth of a second.
+  float animationMultiplier = 10;
+  float lerpTime = 0;
+
+ public:
+  Ref<Image> spinnerIcon;  ///< Set in the scene, for the next film's offer.
 
   int ContentId() const { return contentId; }
   const DisplayContentPtr& Data() const { return data; }
@@ -130,56 +212,6 @@ class CanvasTile : public RaycastableSelectableElement,
   void PlaceOnCylinder();
   void LeanTowardsCursor();
   void StepOutline();
-
-  /// A quarter of a turn, in radians.
-  static constexpr float halfPI = 1.5707964f;
-  /// The outline comes and goes in a tenth of a second.
-  float animationMultiplier = 10;
-
-  Ref<CanvasTileModelController> visibilityManager;
-  Ref<GridScrollView> scrollRect;
-  Ref<RectTransform> rectTrans;  ///< The slot's.
-  Ref<CanvasBasedGrid> parentCanvasBasedGrid;
-  Ref<RawImage> rawImg;
-  Ref<SceneObject> childRaycastableObject;  ///< The margin that keeps a leaning tile pointed at.
-  Ref<RawImage> childRaycastableObjectImg;
-  MaterialPtr mat;
-  TexturePtr texture2d;
-
-  int contentId = std::numeric_limits<int>::min();
-  int tileIdx = 0;
-  DisplayContentPtr data;
-  DownloaderGlobals::DownloadState cachedState = DownloaderGlobals::DownloadState::NotDownloaded;
-  float downloadProgress = 0;
-  int timeSinceLastDownloadStateCheck = 0;
-
-  float tileWidth = 0;
-  float minRange = 0;  ///< The left end of the left edge's fading range.
-  float maxRange = 0;  ///< The right end of the right edge's.
-  float angleUnclamped = 0;
-  float angleBegin = 0;  ///< How far the tile has come into the left edge's range.
-  float angleEnd = 0;    ///< And into the right edge's.
-  float correctRangeForUltimateVisibility = 1;
-  float remappedRange = 0;
-  Vector2 mRot;  ///< The lean towards the cursor, each from -1 to 1.
-  CellVisibilityState CellVisibility = CellVisibilityState::FullyVisible;
-  bool fadeOutTilesOnTransition = true;
-  bool ignoreTileUpdate = false;  ///< While its picture is away on the film's page.
-
-  /// What the fade last applied; -1 has the next one applied whatever it is.
-  float lastVisible = -1;
-  float lastAlpha = -1;
-  float lastGradient = -1;
-  Color newColor{1, 1, 1, 1};  ///< Only its alpha changes.
-  float lastBrightness = -1;
-  float lastTintSelectedOutline = -1;
-  ShaderStates currentShaderState = ShaderStates::OpaqueNotSelected;
-  bool selectedShader = false;
-  bool isTintTweening = false;
-  float originalTintTweenVal = 0;
-  float targetTintVal = 0;
-  float lerpTime = 0;
-  Tween<float> brightnessTween{[this](float value) { SetBrightness(value); }, {}, 0.5f};
 };
 
 }  // namespace tolm

@@ -8,9 +8,9 @@ void CanvasTile::SetAlpha(float val) {
   SetShader(ShaderStates::Transparent);
   lastVisible = lastAlpha = lastGradient = -1;
   newColor.a = std::max(2 * val - 1, 0.0f);
-  mat->SetFloat("_Gradient", 0.5f);
-  mat->SetFloat("_Visible", std::min(2 * val, 1.0f));
-  mat->SetColor("_Color", newColor);
+  mat->SetFloat(_Gradient, 0.5f);
+  mat->SetFloat(_Visible, std::min(2 * val, 1.0f));
+  mat->SetColor(_Color, newColor);
   OnColorAndGradientUpdated.Raise(newColor, -1, val);
 }
 
@@ -26,9 +26,9 @@ void CanvasTile::SetAlphaAndGradient(float val, float gradient) {
   lastVisible = visible;
   newColor.a = alpha;
   OnColorAndGradientUpdated.Raise(newColor, gradient, visible);
-  mat->SetColor("_Color", newColor);
-  mat->SetFloat("_Visible", visible);
-  mat->SetFloat("_Gradient", gradient);
+  mat->SetColor(_Color, newColor);
+  mat->SetFloat(_Visible, visible);
+  mat->SetFloat(_Gradient, gradient);
 }
 
 void CanvasTile::SetBrightness(float val) {
