@@ -169,9 +169,7 @@ Routine HomeSceneController::LaunchVideoPlayerAfterStreamingDownload(int id, int
   }
   streamingDownloadWaiting = true;
   while (streamingDownloadWaiting && !ContentDownloader::IsStreamingAudioDownloaded(id)) {
-    // A second of real time, which game time falls behind after a stalled frame.
-    const float next = Time::Unscaled() + 1;
-    while (Time::Unscaled() < next) co_await NextFrame();
+    co_await RealSeconds(1);
   }
 
   if (std::exchange(streamingDownloadWaiting, false)) {

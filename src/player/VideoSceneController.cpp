@@ -167,9 +167,7 @@ void VideoSceneController::OnFadeCompleteVideoPlayerLaunch() {
 Routine VideoSceneController::LaunchVideoPlayerAfterStreamingDownload(int id) {
   streamingDownloadWaiting = true;
   while (streamingDownloadWaiting && !ContentDownloader::IsStreamingAudioDownloaded(id)) {
-    // A second of real time, which game time falls behind after a stalled frame.
-    const float next = Time::Unscaled() + 1;
-    while (Time::Unscaled() < next) co_await NextFrame();
+    co_await RealSeconds(1);
   }
 
   if (std::exchange(streamingDownloadWaiting, false)) {

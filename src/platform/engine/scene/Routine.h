@@ -10,8 +10,8 @@ namespace tolm {
 struct RunningRoutine;
 
 /// Work spread over frames: a coroutine that a component runs with `Start`. It may `co_await`
-/// `NextFrame()`, `EndOfFrame()`, `Seconds(s)`, `ToWorker()`, `ToMainThread()`, another `Routine`
-/// (which runs inside it) or a `RoutineHandle` (which it only waits for).
+/// `NextFrame()`, `EndOfFrame()`, `Seconds(s)`, `RealSeconds(s)`, `ToWorker()`, `ToMainThread()`,
+/// another `Routine` (which runs inside it) or a `RoutineHandle` (which it only waits for).
 ///
 /// Take parameters by value. And name an operand whose arguments own anything before awaiting it
 /// (`auto load = Load({a, b}); co_await load;`): g++ 12 frees such temporaries twice.
@@ -67,7 +67,7 @@ class RoutineHandle {
 
 /// What a routine waits for; made by the functions below.
 struct Wait {
-  enum class Kind { NextFrame, EndOfFrame, Seconds, Worker, MainThread, Routine };
+  enum class Kind { NextFrame, EndOfFrame, Seconds, RealSeconds, Worker, MainThread, Routine };
 
   Kind kind = Kind::NextFrame;
   float seconds = 0;
@@ -83,6 +83,9 @@ inline Wait NextFrame() { return {Wait::Kind::NextFrame}; }
 inline Wait EndOfFrame() { return {Wait::Kind::EndOfFrame}; }
 
 inline Wait Seconds(float seconds) { return {Wait::Kind::Seconds, seconds}; }
+
+/// As `Seconds`, but of real time, which game time falls behind after a stalled frame.
+inline Wait RealSeconds(float seconds) { return {Wait::Kind::RealSeconds, seconds}; }
 
 /// Goes on in a thread of its own. The component may die meanwhile, so until `ToMainThread` the
 /// routine must use only its own locals; it is resumed there only if the component still lives.

@@ -64,6 +64,9 @@ bool IsDueInFrame(RunningRoutine& routine) {
     case Wait::Kind::Seconds:
       routine.wait.seconds -= Time::Delta();
       return routine.wait.seconds <= 1e-4f;
+    case Wait::Kind::RealSeconds:
+      routine.wait.seconds -= Time::UnscaledDelta();
+      return routine.wait.seconds <= 1e-4f;
     default:
       return false;
   }
