@@ -125,9 +125,9 @@ void Page::StartFlight(bool recenter) {
   startSize = startingRect ? startingRect->Size() : endSize;
   if (!recenter) {
     picture.texture = KavrinContentLoader::Instance->getImage(data->id, ImageType::MAIN);
-    picture.material->SetMainTexture(picture.texture);
-    picture.material->SetFloat("_Brightness", 1);
-    picture.material->SetFloat("_OutlineMix", 1);
+    picture.material->SetTexture(_MainTex, picture.texture);
+    picture.material->SetFloat(_Brightness, 1);
+    picture.material->SetFloat(_OutlineMix, 1);
     picture.Owner().SetActive(true);
   }
   ApplyFlight(recenter ? 1 : 0);
@@ -147,7 +147,7 @@ void Page::ReadFlightStart() {
 void Page::ApplyFlight(float progress) {
   if (!movableTarget) return;
   ReadFlightStart();
-  detailImageForLerping->material->SetFloat("_TexBlend", progress);
+  detailImageForLerping->material->SetFloat(_TexBlend, progress);
   movableTarget->SetSizeDelta(Lerp(startSize, endSize, progress));
   Transform& picture = movableTarget->GetTransform();
   picture.SetLocalPosition(Lerp(startPos, endPos, progress));

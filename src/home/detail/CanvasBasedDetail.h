@@ -80,6 +80,11 @@ class CanvasBasedDetail : public CanvasBasedPanel {
   bool UpdateDownloadStateOfButtons = false;
   bool updateDownloadStatus = false;
   TextMap creskProps;
+  /// The properties of the picture's material that the page writes.
+  static constexpr const char* _MainTex = "_MainTex";
+  static constexpr const char* _Brightness = "_Brightness";
+  static constexpr const char* _OutlineMix = "_OutlineMix";
+  static constexpr const char* _TexBlend = "_TexBlend";
 
  public:
   Ref<SphericalThumbnailPreviewManager> preview360Manager;  ///< May be empty.

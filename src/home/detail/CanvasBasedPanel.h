@@ -15,10 +15,11 @@ class CanvasBasedPanel : public Component {
   bool allowRecenter = false;
 
   /// Claims the role and asks the grid to give way for `data`. False when the grid refuses, and the
-  /// role is given back; throws as `SetAsMainCanvas` does when the role is another's.
+  /// role is given back; throws as `SetAsMainCanvas` does when a panel holds the role already.
   bool RequestOpen(int data);
 
-  /// Both throw `std::logic_error` when the role is another's.
+  /// Throw `std::logic_error`: the first when a panel holds the role already, the second when
+  /// this one does not hold it.
   void SetAsMainCanvas();
   void DoneWithCanvas();
 

@@ -12,7 +12,6 @@ class CanvasTile;
 /// active, and runs the ring on the first tile.
 class AutoQueue : public Component {
  private:
-  // Its values in the order of the scene's own list.
   float creditStartTime = 0;
   float videoDuration = 0;
 

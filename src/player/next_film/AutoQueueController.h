@@ -8,7 +8,6 @@ namespace tolm {
 /// Opens the next-film offer while the credits run, or after a film without any, and counts down.
 class AutoQueueController : public Component {
  public:
-  // Its values in the order of the scene's own list.
   Event<> OnOpen;
   Ref<AutoQueue> autoQueueUI;
   Ref<SimpleTimelineRunner> director;

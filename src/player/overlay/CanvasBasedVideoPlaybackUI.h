@@ -30,7 +30,7 @@ class CanvasBasedVideoPlaybackUI : public ButtonSelectionMutex {
   using ScrubberReleasedEventHandler = Event<float>;
   using ResumeEventHandler = Event<>;
 
-  // Scene values, and the state that the scene sees, in the order of the scene's own list.
+  // Scene values, and the state that the scene sees.
   UserPressedPauseHandler UserPressedPauseEvent;
   Ref<AndroidVideoPlayer> androidVideoPlayer;
   /// With whether the person asked for it.
