@@ -55,5 +55,31 @@ TEST_F(SceneryTest, TheWavesOffsetsStaySmallHoweverLongTheSceneRuns) {
   EXPECT_LT(glm::distance(scale4, Vector4(0.07f, 0.07f, 0.028f, 0.0315f)), 1e-6f);
 }
 
+TEST_F(SceneryTest, TheWavesFollowTheTimeSinceTheSceneWasLoadedAndNotTheirOwnFrames) {
+  const auto water = [] {
+    return Material::Make("Water", {{"_WaveScale", 0.07f}, {"WaveSpeed", Vector4(19, 9, -16, -7)}});
+  };
+  const MaterialPtr steady = water();
+  const MaterialPtr resting = water();
+  Ref<SceneObject> restingWater;
+  for (const MaterialPtr& material : {steady, resting}) {
+    SceneObject& object = Build([&](SceneObject& built) {
+      built.Add<MeshRenderer>().material = material;
+      built.Add<WaterMobile>();
+    });
+    if (material == resting) restingWater = object;
+  }
+  RunSeconds(5);
+  restingWater->SetActive(false);
+  RunSeconds(7);
+  restingWater->SetActive(true);
+  RunFrames(1);
+  const auto offset = [](const MaterialPtr& material) {
+    return std::get<Vector4>(material->AllProperties().at("_WaveOffset"));
+  };
+  EXPECT_EQ(offset(resting), offset(steady));
+  EXPECT_NE(offset(steady), Vector4(0));
+}
+
 }  // namespace
 }  // namespace tolm

@@ -4,12 +4,11 @@
 
 namespace tolm {
 
-/// Slides the waves of its object's material, keeping the offsets small however long it runs.
+/// Slides the waves of its object's material by the time since its scene was loaded, keeping the
+/// offsets small however long it runs.
 class WaterMobile : public Component {
  private:
   void OnFrame() override;
-
-  double seconds = 0;
 };
 
 }  // namespace tolm

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/core/Time.h"
 #include "platform/engine/scene/SceneObject.h"
 
 namespace tolm {
@@ -17,6 +18,8 @@ class Scene {
 
   const std::string& Name() const { return name; }
   const std::vector<SceneObject*>& Roots() const { return roots; }
+  /// Game time when it was loaded.
+  float LoadedAt() const { return loadedAt; }
 
   /// A new, empty object at the top of this scene.
   SceneObject& Add(std::string objectName);
@@ -28,6 +31,7 @@ class Scene {
   friend class SceneObject;
 
   std::string name;
+  float loadedAt = Time::Now();
   std::vector<SceneObject*> roots;  ///< Owned.
 };
 

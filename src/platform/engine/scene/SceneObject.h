@@ -41,6 +41,8 @@ class SceneObject final : public Object {
   SceneObject& AddChild(std::string childName);
   SceneObject* Parent() const { return parent; }
   SceneObject& Root();
+  /// The scene that its top object is in.
+  Scene* OwningScene() { return Root().scene; }
   /// Copy the list before walking it with code that adds, moves or destroys children.
   const std::vector<SceneObject*>& Children() const { return children; }
   SceneObject* FindChild(std::string_view childName) const;
