@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "home/HomeSceneController.h"
+#include "home/categories/CanvasCategories.h"
 #include "home/categories/CategoryButton.h"
 #include "home/grid/CanvasBasedGrid.h"
 #include "home/tile/CanvasTile.h"
@@ -14,16 +15,23 @@ namespace {
 
 class CategoryBarTest : public AppTest {};
 
-TEST_F(CategoryBarTest, ACategoryNamedTwiceGetsOneButtonAndTheRestStillFollow) {
+TEST_F(CategoryBarTest, ACategoryNamedTwiceGetsTwoLabelledButtonsAndTheRestStillFollow) {
   catalogue.content.categories = R"({"display": [2, 1, 2, -1], "categories": [
       {"id": 1, "title": "All", "content_ids": [1, 2]},
       {"id": 2, "title": "Even", "content_ids": [2]}]})";
   catalogue.content.AddFilms(2);
   StartAtHome();
 
-  std::vector<int> ids;
-  for (const CategoryButton* button : Scenes::FindAll<CategoryButton>()) ids.push_back(button->id);
-  EXPECT_THAT(ids, testing::ElementsAre(2, 1, -1));
+  std::vector<std::pair<int, std::string>> buttons;
+  for (const CategoryButton* button : Scenes::FindAll<CategoryButton>()) {
+    buttons.emplace_back(button->id, button->text->GetText());
+  }
+  EXPECT_THAT(buttons, testing::ElementsAre(std::pair(2, "Even"), std::pair(1, "All"),
+                                            std::pair(2, "Even"), std::pair(-1, "Downloads")));
+  // The slider goes to the first of the two.
+  const CanvasCategories& bar = *Scenes::FindAll<CanvasCategories>().at(0);
+  EXPECT_EQ(bar.GetTransformForCategoryId(2),
+            &Scenes::FindAll<CategoryButton>().at(0)->Owner().Require<RectTransform>());
 }
 
 TEST_F(CategoryBarTest, TheTilesOfAnotherCategoryShowTheirCaptions) {

@@ -14,21 +14,26 @@ class DetailPartsTest : public EngineTest {
   }
 };
 
-TEST_F(DetailPartsTest, TheNetworkRowNamesEachWayAndKeepsItsLookWhileHidden) {
+class NetworkRowTest : public DetailPartsTest {
+ protected:
+  NetworkLayout& row = Build([](SceneObject& object) {
+                         auto& layout = object.Add<NetworkLayout>();
+                         layout.wifiIcon = object.AddChild("wifi");
+                         layout.cellularDataIcon = object.AddChild("cellular");
+                         layout.divider = object.AddChild("divider");
+                         layout.networkText = object.AddChild("text").Add<Text>();
+                       }).Require<NetworkLayout>();
+};
+
+TEST_F(NetworkRowTest, NamesEachWayAndKeepsItsLookWhileHidden) {
   using enum NetworkLayout::NetworkState;
-  auto& row = Build([](SceneObject& object) {
-                auto& layout = object.Add<NetworkLayout>();
-                layout.wifiIcon = object.AddChild("wifi");
-                layout.cellularDataIcon = object.AddChild("cellular");
-                layout.divider = object.AddChild("divider");
-                layout.networkText = object.AddChild("text").Add<Text>();
-              }).Require<NetworkLayout>();
+  RunFrames(1);
   struct Case {
     NetworkLayout::NetworkState state;
     std::string text;
     bool wifi, cellular, divider;
   };
-  // A key without a translation is shown as it is; the row has had no frame yet.
+  // A key without a translation is shown as it is.
   const Case cases[] = {
       {WIFI, "Over Wi-Fi", true, false, true},
       {DATA, "DATA_DOWNLOADING", false, true, true},
@@ -48,6 +53,16 @@ TEST_F(DetailPartsTest, TheNetworkRowNamesEachWayAndKeepsItsLookWhileHidden) {
   row.SetState(DISABLED);
   EXPECT_FALSE(row.Owner().ActiveSelf());
   EXPECT_EQ(row.networkText->GetText(), "WAITING_FOR_NETWORK");
+}
+
+// The row of a page that opens on a queued film is hidden until that film's state shows it.
+TEST_F(NetworkRowTest, AStateShownBeforeTheFirstFrameGetsItsWordsOnThatFrame) {
+  row.SetState(NetworkLayout::NetworkState::DISABLED);
+  row.SetState(NetworkLayout::NetworkState::WIFI);
+  EXPECT_EQ(row.networkText->GetText(), "");
+  RunFrames(1);
+  EXPECT_EQ(row.networkText->GetText(), "Over Wi-Fi");
+  EXPECT_TRUE(row.wifiIcon->ActiveSelf());
 }
 
 TEST_F(DetailPartsTest, ALookBringsItsTranslatedTextAndReplacesTheButtonsAction) {

@@ -116,17 +116,25 @@ TEST_F(GridTest, ACatalogueUpdateAppendsItsNewFilmsButLeavesASearchAlone) {
   EXPECT_THAT(Tiles().idsToShow, ElementsAre(1));
 }
 
-TEST_F(GridTest, ATileThatJumpsFromAnEdgesRangeIntoTheWindowIsShownWhole) {
+TEST_F(GridTest, ATileThatMovesFromAnEdgesRangeIntoTheWindowKeepsItsLastEdgeFade) {
   CanvasTileModelController& slot = *Tiles().idTileLookup.at(0);
   CanvasTile& tile = *slot.ct;
   const Material& picture = *tile.Owner().Require<RawImage>().material;
-  for (const float left : {-0.8f * slot.tileWidth, 0.01f}) {
+  const auto moveTo = [&](float left) {
     slot.correctlyAnchoredProxyPosition = Tiles().LeftEdge() + left;
     tile.allowTileUpdate = true;
     tile.LayOut();
-  }
-  EXPECT_FLOAT_EQ(picture.GetColor("_Color").a, 1);
+  };
+  moveTo(-0.8f * slot.tileWidth);
+  const float edgeAlpha = picture.GetColor("_Color").a;
+  ASSERT_GT(edgeAlpha, 0);
+  ASSERT_LT(edgeAlpha, 0.5f);
+
+  moveTo(0.01f);
+  EXPECT_FLOAT_EQ(picture.GetColor("_Color").a, edgeAlpha);
   EXPECT_FLOAT_EQ(picture.GetFloat("_Gradient"), 0);
+  moveTo(-0.1f * slot.tileWidth);
+  EXPECT_GT(picture.GetColor("_Color").a, edgeAlpha);
 }
 
 TEST_F(GridTest, ATileInTheWindowHasItsCaptionShownFromTheStart) {

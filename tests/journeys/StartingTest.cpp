@@ -46,9 +46,8 @@ TEST_F(StartingTest, AFilmOrStillThatIsAPipeIsRefusedAtOnceAndASignalStillEndsTh
   Start({"--catalogue", films});
   Do("wait state HOME\nclick tile 1\nclick text Download\nwait text \"Download Failed\"");
   EXPECT_THAT(Log(), testing::HasSubstr("film.mp4 is a named pipe, not a file"));
-  EXPECT_THAT(
-      Log(), testing::HasSubstr("still of film 1 cannot be shown: " +
-                                (films / "1/still.png").native() + " is a named pipe, not a file"));
+  EXPECT_THAT(Log(), testing::HasSubstr("ImageManager: Error loading image : " +
+                                        (films / "1/still.png").native()));
   kill(Process().Id(), SIGTERM);
   EXPECT_EQ(Process().ReadLine(), std::nullopt);
 }

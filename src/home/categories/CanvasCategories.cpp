@@ -18,14 +18,13 @@ Routine CanvasCategories::PopulateCategories(CategoriesPtr shown) {
   if (!categories) co_return;
 
   for (const int id : categories->display) {
-    // A category named twice keeps its first button, and the ones after it still get theirs.
-    if (lookupTable.contains(id)) continue;
     SceneObject& object = SceneObject::Instantiate(buttonTemplate, &Owner());
     object.name = KavrinContentLoader::Instance->GetCategoriesTitle(id, true);
     if (auto* button = object.Get<CategoryButton>()) {
       button->id = id;
       button->SetText(object.name);
-      lookupTable[id] = object.Require<RectTransform>();
+      // A category named twice is looked up by its first button; the later ones still get theirs.
+      lookupTable.try_emplace(id, object.Require<RectTransform>());
     }
   }
 }

@@ -15,14 +15,22 @@ std::string NetworkLayout::TryTranslateOrReturnUntouched(const std::string& key)
   return text.empty() ? key : text;
 }
 
+void NetworkLayout::OnFirstFrame() {
+  wifiString = TryTranslateOrReturnUntouched(wifiTranslateKey);
+  dataString = TryTranslateOrReturnUntouched(dataTranslateKey);
+  waitingWifiString = TryTranslateOrReturnUntouched(waitingWifiTranslateKey);
+  waitingDataString = TryTranslateOrReturnUntouched(waitingDataTranslateKey);
+  // The row starts hidden and has its first frame only once a state has shown it, still without
+  // words: that state is shown again, now with them.
+  if (state != NetworkState::DISABLED) EvaluateState();
+}
+
 void NetworkLayout::EvaluateState() const {
   Owner().SetActive(state != NetworkState::DISABLED);
   if (state == NetworkState::DISABLED) return;
 
-  // Translated here rather than once on the first frame: a row that starts hidden gets its first
-  // frame only when a state shows it, and would show it without a text.
-  const std::string* key = TextKey();
-  networkText->SetText(key ? TryTranslateOrReturnUntouched(*key) : "");
+  const std::string* text = ShownText();
+  networkText->SetText(text ? *text : "");
   const bool waiting =
       state == NetworkState::WAITING_FOR_NETWORK || state == NetworkState::WAITING_FOR_WIFI;
   wifiIcon->SetActive(state == NetworkState::WIFI);
@@ -31,16 +39,16 @@ void NetworkLayout::EvaluateState() const {
   if (auto* row = Owner().Get<RowLayout>()) row->Arrange();
 }
 
-const std::string* NetworkLayout::TextKey() const {
+const std::string* NetworkLayout::ShownText() const {
   switch (state) {
     case NetworkState::WIFI:
-      return &wifiTranslateKey;
+      return &wifiString;
     case NetworkState::DATA:
-      return &dataTranslateKey;
+      return &dataString;
     case NetworkState::WAITING_FOR_WIFI:
-      return &waitingWifiTranslateKey;
+      return &waitingWifiString;
     case NetworkState::WAITING_FOR_NETWORK:
-      return &waitingDataTranslateKey;
+      return &waitingDataString;
     default:
       return nullptr;
   }

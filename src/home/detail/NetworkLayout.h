@@ -19,6 +19,8 @@ class NetworkLayout : public Component {
   std::string dataTranslateKey = "DATA_DOWNLOADING";
   std::string waitingWifiTranslateKey = "WAITING_FOR_WIFI";
   std::string waitingDataTranslateKey = "WAITING_FOR_NETWORK";
+  /// The four texts of the keys, translated on the row's first frame.
+  std::string wifiString, dataString, waitingWifiString, waitingDataString;
 
   NetworkState State() const { return state; }
   void SetState(NetworkState value);
@@ -26,9 +28,10 @@ class NetworkLayout : public Component {
   static std::string TryTranslateOrReturnUntouched(const std::string& key);
 
  private:
+  void OnFirstFrame() override;
   void EvaluateState() const;
   /// Null for a state that has no text.
-  const std::string* TextKey() const;
+  const std::string* ShownText() const;
 
   NetworkState state = NetworkState::DISABLED;
 };

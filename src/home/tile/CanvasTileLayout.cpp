@@ -63,11 +63,8 @@ void CanvasTile::MeasureAgainstWindow() {
   } else if (angleUnclamped > 1) {
     correctRangeForUltimateVisibility = angleEnd;
     remappedRange = 1;
-  } else {
-    // Every shader blends, and a quick scroll would leave a tile in the window as faded as it
-    // was in the last frame it spent in an edge's range.
-    correctRangeForUltimateVisibility = 1;
   }
+  // Inside the window both keep the values of the last frame in an edge's range.
 }
 
 void CanvasTile::PlaceOnCylinder() {

@@ -7,49 +7,31 @@
 #include "platform/engine/core/Service.h"
 #include "platform/engine/graphics/Camera.h"
 #include "platform/engine/io/Files.h"
+#include "platform/engine/io/HttpClient.h"
 #include "platform/engine/io/Paths.h"
 #include "platform/host/HttpManager.h"
 
 namespace tolm {
 namespace {
 
-/// Named by a hash (FNV-1a) of the whole address, so that no catalogue chooses where it lies.
+/// Named by a hash (FNV-1a) of the whole address: a name taken from the address could lead out of
+/// the folder, and two films whose stills share a name would show each other's.
 std::filesystem::path CachePath(const std::string& url) {
   std::uint64_t hash = 0xcbf29ce484222325;
   for (const unsigned char byte : url) hash = (hash ^ byte) * 0x100000001b3;
   return Paths::Cache() / fmt::format("still-{:016x}", hash);
 }
 
-/// A remote catalogue must not make the app read a file of its choosing.
-bool MayBeLocalFile(int contentId) {
-  KavrinContentLoader& loader = *KavrinContentLoader::Instance;
-  return loader.isLocal(contentId) || loader.isSideloaded(contentId) ||
-         !loader.GetLoadingUrl().starts_with("http");
-}
-
-/// A file of the catalogue's own is read in place, where it may be; any other still is cached.
-std::filesystem::path PreviewPathOf(int contentId, const std::string& url) {
-  if (MayBeLocalFile(contentId) && url.starts_with('/')) {
-    const std::optional<std::string> why = WhyNotAFile(url);
-    if (!why) {
-      Log::Info("qqq File already local");
-      return url;
-    }
-    // Read in place, it is refused at once; fetched into the cache, a pipe would hold the loader.
-    std::error_code ignored;
-    if (std::filesystem::symlink_status(url, ignored).type() !=
-        std::filesystem::file_type::not_found) {
-      Log::Warning(fmt::format("the still of film {} cannot be shown: {}", contentId, *why));
-      return url;
-    }
-  }
-  return CachePath(url);
+bool Exists(const std::filesystem::path& path) {
+  std::error_code ignored;
+  return std::filesystem::exists(path, ignored);
 }
 
 }  // namespace
 
 void SphericalThumbnailPreviewManager::OnFirstFrame() {
   if (rotateScript) rotateScript = Owner().Get<RotateMaterial>();
+  androidHttpManager = &Service<HttpManager>::Get();
 }
 
 void SphericalThumbnailPreviewManager::SetupContent(int contentId) {
@@ -57,7 +39,7 @@ void SphericalThumbnailPreviewManager::SetupContent(int contentId) {
   url = still.value_or("");
   if (!still) return;
   if (pass.IsRunning()) Stop();
-  pass = Start(ImageLooper(StageNextImage(contentId)));
+  pass = Start(ImageLooper(StageNextImage()));
 }
 
 void SphericalThumbnailPreviewManager::Stop() {
@@ -65,26 +47,21 @@ void SphericalThumbnailPreviewManager::Stop() {
   pass.Stop();
 }
 
-auto SphericalThumbnailPreviewManager::StageNextImage(int contentId) -> Still {
-  previewPath = PreviewPathOf(contentId, url);
-  return {url, previewPath};
+auto SphericalThumbnailPreviewManager::StageNextImage() -> Still {
+  if (!url.empty() && Exists(url)) {
+    Log::Info("qqq File already local");
+    previewPath = url;
+  } else {
+    previewPath = CachePath(url);
+  }
+  // A page that opens as the scene starts may come before this manager's first frame.
+  if (!androidHttpManager) androidHttpManager = &Service<HttpManager>::Get();
+  return {url, previewPath, androidHttpManager};
 }
 
 Routine SphericalThumbnailPreviewManager::ImageLooper(Still still) {
-  co_await ToWorker();
-  std::optional<Bitmap> picture = LoadPreviewSphere(still);
-  co_await ToMainThread();
-
-  // The last still is let go before the next is made; the sphere shows it until the next is put on.
-  previewTexture.reset();
-  if (picture) {
-    previewTexture = Texture::FromBitmap(std::move(*picture));
-    co_await NextFrame();
-  } else {
-    Log::Error("ImageManager: Error loading image : " + still.previewPath.native());
-  }
-  co_await NextFrame();
-
+  auto staging = LoadPreviewSphere(std::move(still));
+  co_await staging;
   if (!previewTexture) {
     onFrameReady.Clear();
     co_return;
@@ -94,14 +71,33 @@ Routine SphericalThumbnailPreviewManager::ImageLooper(Still still) {
   co_await NextFrame();
 }
 
-std::optional<Bitmap> SphericalThumbnailPreviewManager::LoadPreviewSphere(const Still& still) {
-  std::error_code ignored;
-  if (!std::filesystem::exists(still.previewPath, ignored)) {
-    Service<HttpManager>::Get().downloadFile(still.url, still.previewPath);
+Routine SphericalThumbnailPreviewManager::LoadPreviewSphere(Still still) {
+  co_await ToWorker();
+  if (!Exists(still.previewPath)) still.http->downloadFile(still.url, still.previewPath);
+  co_await ToMainThread();
+  auto load = loadImageFromDiskCache(still.previewPath);
+  co_await load;
+  co_await NextFrame();
+}
+
+Routine SphericalThumbnailPreviewManager::loadImageFromDiskCache(std::filesystem::path path) {
+  // The last still is let go before the next is made; the sphere shows it until the next is put on.
+  previewTexture.reset();
+  const auto call = Service<HttpClient>::Get().Send({.url = FileAddress(path)});
+  while (!call->IsDone()) co_await NextFrame();
+
+  std::optional<Bitmap> picture;
+  if (!call->Response().Failed()) {
+    co_await ToWorker();
+    picture = Service<PictureDecoder>::Get().Decode(call->Response().body);
+    co_await ToMainThread();
   }
-  const auto bytes = ReadFile(still.previewPath);
-  if (!bytes) return std::nullopt;
-  return Service<PictureDecoder>::Get().Decode(*bytes);
+  if (!picture) {
+    Log::Error("ImageManager: Error loading image : " + path.native());
+    co_return;
+  }
+  previewTexture = Texture::FromBitmap(std::move(*picture));
+  co_await NextFrame();
 }
 
 void SphericalThumbnailPreviewManager::LoadNextImage() {

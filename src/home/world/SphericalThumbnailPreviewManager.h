@@ -1,12 +1,13 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "home/world/RotateMaterial.h"
 
 namespace tolm {
+
+class HttpManager;
 
 /// Fetches a film's 360-degree still, through a cache, and puts it on the sphere's material.
 class SphericalThumbnailPreviewManager : public Component {
@@ -19,6 +20,8 @@ class SphericalThumbnailPreviewManager : public Component {
   Event<> onFrameReady;
 
   std::string url;  ///< The film's still, as the catalogue gives it; empty for a film without one.
+  /// The host's HTTP manager, taken on the first frame.
+  HttpManager* androidHttpManager = nullptr;
   /// The file of the still being loaded or shown.
   std::filesystem::path previewPath;
   /// The still loaded last; let go before the next is loaded and when the manager goes.
@@ -35,15 +38,18 @@ class SphericalThumbnailPreviewManager : public Component {
   struct Still {
     std::string url;
     std::filesystem::path previewPath;
+    HttpManager* http = nullptr;
   };
 
   void OnFirstFrame() override;
   void OnDestroy() override { previewTexture.reset(); }
   /// Each pass keeps the address and file it was staged with, whatever a newer film sets.
   Routine ImageLooper(Still still);
-  Still StageNextImage(int contentId);
-  /// On a worker. Empty when the file cannot be had or is no picture.
-  static std::optional<Bitmap> LoadPreviewSphere(const Still& still);
+  Still StageNextImage();
+  /// Fetches the still on a worker unless its file is there, then loads the file.
+  Routine LoadPreviewSphere(Still still);
+  /// Leaves `previewTexture` empty when the file cannot be read or is no picture.
+  Routine loadImageFromDiskCache(std::filesystem::path path);
   void LoadNextImage();
 
   RoutineHandle pass;

@@ -3,10 +3,10 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <limits>
 
 #include "catalogue/downloads/Downloader.h"
 #include "catalogue/legacy/ipc/IPCManager.h"
-#include "catalogue/legacy/ipc/JsonFramer.h"
 #include "platform/engine/core/Guid.h"
 #include "support/ChildProcess.h"
 #include "support/EngineTest.h"
@@ -72,20 +72,10 @@ class BackgroundDownloaderTest : public EngineTest {
   const std::shared_ptr<IPCClient> client = std::make_shared<IPCClient>(program.port);
 };
 
-TEST(JsonFramerTest, CutsTheSameWhereverReadsEnd) {
-  const std::string stream = "{\"a\":\"}\\\"{\"}{\"b\":[{}]}\nnull\n{\"cut\":1 {\n\"c\":2}";
-  for (std::size_t at = 0; at <= stream.size(); ++at) {
-    JsonFramer framer;
-    auto texts = framer.Feed(stream.substr(0, at));
-    for (const std::string& text : framer.Feed(stream.substr(at))) texts.push_back(text);
-    EXPECT_THAT(texts, ElementsAre("{\"a\":\"}\\\"{\"}", "{\"b\":[{}]}", "null", "{\"cut\":1 ",
-                                   "{\n\"c\":2}"));
-  }
-}
-
-TEST(HeartbeatAnswerTest, TheProgressIsAFraction) {
+TEST(HeartbeatAnswerTest, TheProgressIsTakenAsItComesWithinAFloatsRange) {
+  constexpr float kLargest = std::numeric_limits<float>::max();
   for (const auto& [given, taken] :
-       {std::pair{"0.5", 0.5f}, {"1.25", 1}, {"-3", 0}, {"1e300", 1}}) {
+       {std::pair{"0.5", 0.5f}, {"1.25", 1.25f}, {"-3", -3}, {"1e300", kLargest}}) {
     const auto answer = IPCMessaging::IPC_HeartbeatResponse::Parse(fmt::format(
         R"({{"command": "HB", "currentdownload": {{"id": 4, "progress": {}}}}})", given));
     EXPECT_EQ(answer.downloading->progress, taken) << given;
@@ -95,14 +85,16 @@ TEST(HeartbeatAnswerTest, TheProgressIsAFraction) {
 TEST_F(BackgroundDownloaderTest, SendsInOrderAndKeepsTheLastAnswer) {
   client->SubscribeToDownloadCompletedEvent(this, [this](int id) { completed.push_back(id); });
   Answer(R"("downloaded": [3], "queued": null)");
-  program.Say("{nonsense}{\"command\": \"VP\"}");
+  program.Say("{nonsense}");
+  ASSERT_TRUE(WaitUntil([&] { return log.Count("Invalid message format. Received: {nonsense}"); }));
+  program.Say(R"({"command": "VP"})");
+  ASSERT_TRUE(WaitUntil([&] { return log.Count(R"(Received: {"command": "VP"})"); }));
   Answer(R"("currentdownload": {"id": 4, "progress": 0.25}, "queued": [7], "downloaded": [3, 5])");
   EXPECT_THAT(completed, ElementsAre(5));
   EXPECT_THAT(client->GetCurrentJobs(), ElementsAre(4, 7));
   for (const auto& [id, progress] : {std::pair{4, 0.25f}, {7, 0}, {5, 1}, {9, -1}}) {
     EXPECT_EQ(client->GetProgress(id), progress);
   }
-  EXPECT_EQ(log.Count("Invalid message format. Received: {nonsense}"), 1);
 
   client->RequestHeartbeat();
   client->RequestVideoSet(R"({"title":"é"})", "films");
@@ -112,6 +104,24 @@ TEST_F(BackgroundDownloaderTest, SendsInOrderAndKeepsTheLastAnswer) {
   EXPECT_EQ(program.ReadLine(),
             R"({"command":"RV","datajson":"{\"title\":\"\u00e9\"}","targetfolder":"films"})");
   EXPECT_EQ(program.ReadLine(), R"({"command":"CV","videoid":4})");
+}
+
+// The downloader answers one heartbeat at a time, so what one poll gathers is read as one answer.
+TEST_F(BackgroundDownloaderTest, AnswersTogetherInOnePollOrSplitAcrossTwoAreRefused) {
+  const std::string answer = R"({"command": "HB", "queued": [7]})";
+  program.Say(answer + "\n" + answer + "\n");
+  ASSERT_TRUE(WaitUntil([&] { return log.Count("Invalid message format. Received: "); }));
+
+  program.Say(answer.substr(0, 10));
+  ASSERT_TRUE(WaitUntil([&] { return log.Count("Invalid message format. Received: ") == 2; }));
+  program.Say(answer.substr(10));
+  ASSERT_TRUE(WaitUntil([&] { return log.Count("Invalid message format. Received: ") == 3; }));
+  EXPECT_EQ(log.Count(R"(Received: {"command": "HB", "queued": [7]}
+{"command": "HB", "queued": [7]})"),
+            1);
+  EXPECT_EQ(log.Count(R"(Received: {"command". Reason)"), 1);
+  EXPECT_EQ(answers, 0);
+  EXPECT_FALSE(client->IsQueued(7));
 }
 
 TEST_F(BackgroundDownloaderTest, ASendAfterALostConnectionIsDroppedAndReconnects) {

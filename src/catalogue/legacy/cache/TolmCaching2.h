@@ -127,7 +127,6 @@ class TolmCaching2 : public Component {
   Routine _RefreshCache();
   static Routine Ask(HttpRequest::Method method, std::string url, HttpResponse& response,
                      std::optional<float> timeout = std::nullopt);
-  static std::string FileAddress(const std::filesystem::path& path);
 
   // Merging it with the downloads.
   Routine SetupDownloadedJson();

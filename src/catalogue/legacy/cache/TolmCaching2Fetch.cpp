@@ -1,7 +1,5 @@
 // Getting the catalogue's text, from the service or from a sideloaded file.
 
-#include <cctype>
-
 #include "catalogue/legacy/ShellCalls.h"
 #include "catalogue/legacy/cache/TolmCaching2.h"
 #include "platform/engine/core/Log.h"
@@ -48,16 +46,6 @@ const std::string& TolmCaching2::jsonRoute() {
     default:
       return route;
   }
-}
-
-std::string TolmCaching2::FileAddress(const std::filesystem::path& path) {
-  const std::string whole = std::filesystem::absolute(path);
-  std::string address = "file://";
-  for (const unsigned char c : whole) {
-    const bool plain = std::isalnum(c) || std::string_view("/._-").find(c) != std::string::npos;
-    address += plain ? std::string(1, c) : fmt::format("%{:02X}", c);
-  }
-  return address;
 }
 
 Routine TolmCaching2::Ask(Method method, std::string url, HttpResponse& response,

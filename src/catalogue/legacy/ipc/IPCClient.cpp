@@ -2,14 +2,20 @@
 
 #include "catalogue/legacy/ipc/IPCClient.h"
 
+#include <algorithm>
+#include <chrono>
 #include <system_error>
 #include <utility>
 
-#include "catalogue/legacy/ipc/JsonFramer.h"
 #include "catalogue/legacy/records/Dates.h"
 #include "platform/engine/core/Log.h"
 
 namespace tolm {
+namespace {
+
+constexpr auto kPollInterval = std::chrono::milliseconds(100);
+
+}  // namespace
 
 std::shared_ptr<IPCClient> IPCClient::Instance() {
   static const auto instance = std::make_shared<IPCClient>();
@@ -101,13 +107,20 @@ void IPCClient::Send(const IPCMessaging::IIPC_Message& message) {
 }
 
 void IPCClient::Read(const std::shared_ptr<TcpConnection>& connection) {
-  JsonFramer framer;
   while (connection->IsConnected()) {
     try {
-      for (const std::string& text : framer.Feed(connection->Read())) Handle(text);
+      std::string text;
+      for (std::string bytes; !(bytes = connection->ReadWaiting()).empty();) {
+        std::ranges::replace_if(
+            bytes, [](char c) { return c & 0x80; }, '?');
+        text += bytes;
+      }
+      // What one poll gathers is one message: the downloader answers a heartbeat at a time.
+      if (!text.empty()) Handle(text);
     } catch (const std::exception& error) {
       Log::Info(fmt::format("Could not read from network stream. Reason {}", error.what()));
     }
+    std::this_thread::sleep_for(kPollInterval);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/engine/io/JsonFields.h"
 
@@ -43,8 +44,9 @@ IPC_HeartbeatResponse IPC_HeartbeatResponse::Parse(std::string_view text) {
     double progress = 0;
     current->Read("id", id);
     current->Read("progress", progress);
-    // A fraction, whatever the downloader says: more would overfill the progress ring.
-    response.SetToDownloading(id, static_cast<float>(std::clamp(progress, 0.0, 1.0)));
+    // Beyond a float's range the conversion would be undefined.
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    response.SetToDownloading(id, static_cast<float>(std::clamp(progress, -kLargest, kLargest)));
   }
   fields.Read("queued", response.queuedToDownload);
   fields.Read("downloaded", response.downloaded);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -23,6 +24,16 @@ bool WriteAll(int descriptor, std::string_view content) {
 }
 
 }  // namespace
+
+std::string FileAddress(const std::filesystem::path& path) {
+  const std::string whole = std::filesystem::absolute(path);
+  std::string address = "file://";
+  for (const unsigned char c : whole) {
+    const bool plain = std::isalnum(c) || std::string_view("/._-").find(c) != std::string::npos;
+    address += plain ? std::string(1, c) : fmt::format("%{:02X}", c);
+  }
+  return address;
+}
 
 void SyncFolder(const std::filesystem::path& folder) {
   const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -11,6 +11,9 @@ namespace tolm {
 /// opened, so it cannot hold the caller. When the open or a read fails, `errno` says why.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
+/// The file address of `path`, made absolute, with every character beyond the plainest escaped.
+std::string FileAddress(const std::filesystem::path& path);
+
 /// Why `path` cannot be read as a file, such as "/films/a.mp4 is a named pipe, not a file";
 /// nothing when it is a regular file, after any links. Looks without opening it.
 std::optional<std::string> WhyNotAFile(const std::filesystem::path& path);

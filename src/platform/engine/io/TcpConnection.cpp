@@ -41,10 +41,15 @@ TcpConnection::TcpConnection(const std::string& ip, int port) : descriptor(Open(
 
 TcpConnection::~TcpConnection() { close(descriptor); }
 
-std::string TcpConnection::Read() {
+std::string TcpConnection::Read() { return Receive(0); }
+
+std::string TcpConnection::ReadWaiting() { return Receive(MSG_DONTWAIT); }
+
+std::string TcpConnection::Receive(int flags) {
   char buffer[kBufferBytes];
-  const ssize_t count = TEMP_FAILURE_RETRY(recv(descriptor, buffer, sizeof buffer, 0));
+  const ssize_t count = TEMP_FAILURE_RETRY(recv(descriptor, buffer, sizeof buffer, flags));
   if (count > 0) return std::string(buffer, count);
+  if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && (flags & MSG_DONTWAIT)) return {};
   if (connected.exchange(false) && count < 0) {
     throw std::system_error(errno, std::generic_category());
   }

@@ -20,12 +20,17 @@ class TcpConnection {
   /// Waits for bytes; empty once the connection has ended. Throws `std::system_error`, which ends
   /// it too.
   std::string Read();
+  /// The bytes that have come, without waiting; empty when none have, and once the connection
+  /// has ended. Throws `std::system_error`, which ends it too.
+  std::string ReadWaiting();
   /// Throws `std::system_error`.
   void Write(std::string_view bytes);
   /// Wakes whoever waits in `Read` or `Write`.
   void Close();
 
  private:
+  std::string Receive(int flags);
+
   const int descriptor;
   std::atomic<bool> connected = true;
 };
