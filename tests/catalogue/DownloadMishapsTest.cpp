@@ -30,8 +30,8 @@ const Case kCases[] = {
     {"CutMoreOftenThanItRetries", std::vector<FileServer::Mishap>(8, {.cutAfter = 1000})},
     {"Stall", {{.stallAfter = kCut}}},
     {"ErrorThenSuccess", {{.status = 500}, {.status = 429}}, "Downloaded", {0, 0, 0}},
-    {"ErrorForGood", std::vector<FileServer::Mishap>(5, {.status = 503}), "CONNECTION_FAILED"},
-    {"EmptyAnswers", std::vector<FileServer::Mishap>(5, {.status = 204}), "CONNECTION_FAILED"},
+    {"ErrorForGood", std::vector<FileServer::Mishap>(5, {.status = 503}), "SERVER_ERROR"},
+    {"EmptyAnswers", std::vector<FileServer::Mishap>(5, {.status = 204}), "SERVER_ERROR"},
     {"NotFound", {{.status = 404}}, "HTTP_404", {0}},
     {"Redirect", {{.redirect = "/moved"}}, "Downloaded", {0}},
     {"RedirectToAFile", {{.redirect = "file:///etc/passwd"}}, "ADDRESS_NOT_ALLOWED", {0}},
@@ -62,7 +62,7 @@ class DownloadMishapsTest : public ServedCatalogueTest {
   void LeavePiece(const std::string& bytes) {
     server.Inject(kVideo, {.cutAfter = kCut});
     server.Inject(kVideo, {.status = 500}, patience.attempts - 1);
-    ASSERT_EQ(Download(7), "CONNECTION_FAILED");
+    ASSERT_EQ(Download(7), "SERVER_ERROR");
     for (const auto& file : FilesOf(7)) {
       if (file.extension() == ".part") ReplaceFile(file, bytes);
     }

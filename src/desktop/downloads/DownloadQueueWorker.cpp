@@ -123,7 +123,7 @@ void DownloadQueue::Run(HttpSession& session, const JobPtr& job, const std::stop
   try {
     if (FetchFiles(session, *job, stop)) Finish(job);
   } catch (const DownloadError& error) {
-    Fail(job, error.reason, error.what());
+    Fail(job, error.reason, error.what(), error.worthResuming);
   } catch (const std::system_error& error) {
     Fail(job, StorageReason(error), error.what());
   }
@@ -184,13 +184,14 @@ void DownloadQueue::Finish(const JobPtr& job) {
   Post("OnDownloadCompleted", id, keep ? "false" : "true");
 }
 
-void DownloadQueue::Fail(const JobPtr& job, const std::string& reason, const std::string& detail) {
+void DownloadQueue::Fail(const JobPtr& job, const std::string& reason, const std::string& detail,
+                         bool worthResuming) {
   const int id = job->film->id;
   Log::Warning(fmt::format("film {} cannot be downloaded: {}", id, detail));
   std::lock_guard lock(mutex);
   if (std::ranges::count(jobs, job) == 0) return;
-  // After a lost connection the pieces stay for another try, until the app starts again.
-  if (job->purpose == Purpose::Keep && reason != "CONNECTION_FAILED") untidy.insert(id);
+  // After trouble with the server the pieces stay for another try, until the app starts again.
+  if (job->purpose == Purpose::Keep && !worthResuming) untidy.insert(id);
   Remove(job);
   Post("OnDownloadFailed", id, reason);
   // The app takes a failure to mean that the film is not there, but a failed update leaves it.
