@@ -6,6 +6,7 @@
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Service.h"
 #include "platform/engine/graphics/Camera.h"
+#include "platform/engine/graphics/PictureFile.h"
 #include "platform/engine/io/Files.h"
 #include "platform/engine/io/Paths.h"
 #include "platform/host/HttpManager.h"
@@ -99,7 +100,7 @@ std::optional<Bitmap> SphericalThumbnailPreviewManager::LoadPreviewSphere(const 
   if (!std::filesystem::exists(still.previewPath, ignored)) {
     Service<HttpManager>::Get().downloadFile(still.url, still.previewPath);
   }
-  const auto bytes = ReadFile(still.previewPath);
+  const auto bytes = ReadPicture(still.previewPath);
   if (!bytes) return std::nullopt;
   return Service<PictureDecoder>::Get().Decode(*bytes);
 }
