@@ -34,6 +34,14 @@ std::vector<double> Shares(const std::vector<MediaFile>& files) {
   return shares;
 }
 
+/// Only a file that is whole and checked ever gets a target's name. Anything else there, such as a
+/// folder, a pipe or a link to a device, is in the way of the file, and goes.
+bool IsInPlace(const std::filesystem::path& target) {
+  if (is_regular_file(target)) return true;
+  std::filesystem::remove_all(target);
+  return false;
+}
+
 /// A chore that fails is no reason to leave the others undone.
 void Try(const std::function<void()>& chore) {
   try {
@@ -137,8 +145,7 @@ bool DownloadQueue::FetchFiles(HttpSession& session, Job& job, const std::functi
   double done = 0;
   for (std::size_t i = 0; i < files.size(); done += shares[i++]) {
     const auto target = keep ? shelf.PathOf(film, files[i]) : shelf.StreamPathOf(film, files[i]);
-    // Only a file that is whole and checked ever gets this name.
-    if (exists(target)) continue;
+    if (IsInPlace(target)) continue;
     const auto progress = [&](float fraction) { Report(job, done + shares[i] * fraction); };
     if (!FileDownload(session, files[i], target, patience, {stop, progress}).Run()) return false;
   }
@@ -147,7 +154,7 @@ bool DownloadQueue::FetchFiles(HttpSession& session, Job& job, const std::functi
   // A film plays without its pictures, so their failures are only logged.
   for (const MediaFile& picture : film.Pictures()) {
     const auto target = shelf.PathOf(film, picture);
-    if (!exists(target)) {
+    if (!IsInPlace(target)) {
       FetchWholeFile(session, picture.url, target, Expect::Picture, kPictureSeconds, stop);
     }
   }
