@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -30,8 +31,8 @@ const Case kCases[] = {
     {"CutMoreOftenThanItRetries", std::vector<FileServer::Mishap>(8, {.cutAfter = 1000})},
     {"Stall", {{.stallAfter = kCut}}},
     {"ErrorThenSuccess", {{.status = 500}, {.status = 429}}, "Downloaded", {0, 0, 0}},
-    {"ErrorForGood", std::vector<FileServer::Mishap>(5, {.status = 503}), "CONNECTION_FAILED"},
-    {"EmptyAnswers", std::vector<FileServer::Mishap>(5, {.status = 204}), "CONNECTION_FAILED"},
+    {"ErrorForGood", std::vector<FileServer::Mishap>(5, {.status = 503}), "SERVER_ERROR"},
+    {"EmptyAnswers", std::vector<FileServer::Mishap>(5, {.status = 204}), "SERVER_ERROR"},
     {"NotFound", {{.status = 404}}, "HTTP_404", {0}},
     {"Redirect", {{.redirect = "/moved"}}, "Downloaded", {0}},
     {"RedirectToAFile", {{.redirect = "file:///etc/passwd"}}, "ADDRESS_NOT_ALLOWED", {0}},
@@ -62,7 +63,7 @@ class DownloadMishapsTest : public ServedCatalogueTest {
   void LeavePiece(const std::string& bytes) {
     server.Inject(kVideo, {.cutAfter = kCut});
     server.Inject(kVideo, {.status = 500}, patience.attempts - 1);
-    ASSERT_EQ(Download(7), "CONNECTION_FAILED");
+    ASSERT_EQ(Download(7), "SERVER_ERROR");
     for (const auto& file : FilesOf(7)) {
       if (file.extension() == ".part") ReplaceFile(file, bytes);
     }
@@ -126,6 +127,53 @@ TEST_F(DownloadMishapsTest, AFullDiskIsReported) {
   setrlimit(RLIMIT_FSIZE, &limit);
   EXPECT_EQ(end, "INSUFFICIENT_STORAGE");
   ExpectNoTrace();
+}
+
+TEST_F(DownloadMishapsTest, AFileOrRecordThatIsNoLongerAFileIsDamageAndIsFetchedAgain) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    const char* file;  ///< The start of its name.
+    std::function<void(const fs::path&)> put;
+    const char* what;
+  };
+  const auto pipe = [](const fs::path& path) { mkfifo(path.c_str(), 0600); };
+  const auto folder = [](const fs::path& path) { fs::create_directories(path / "inside"); };
+  const auto device = [](const fs::path& path) { fs::create_symlink("/dev/null", path); };
+  const Case cases[] = {
+      {"a video that became a pipe", "video-", pipe, ""},
+      {"a video that became a folder", "video-", folder, ""},
+      {"a video that became a link to a device", "video-", device, ""},
+      {"a record that became a pipe", "record.json", pipe, "is a named pipe, not a file"},
+      {"a record that became a folder", "record.json", folder, "is a folder, not a file"},
+  };
+  PublishAndLaunch();
+  ASSERT_EQ(Download(7), "Downloaded");
+  int damaged = 0;
+  for (const auto& [name, file, put, what] : cases) {
+    SCOPED_TRACE(name);
+    engine.reset();
+    const auto files = FilesOf(7);
+    const auto spoilt = std::ranges::find_if(
+        files, [&](const fs::path& path) { return path.filename().native().starts_with(file); });
+    ASSERT_NE(spoilt, files.end());
+    fs::remove(*spoilt);
+    put(*spoilt);
+    Launch();
+    EXPECT_EQ(log.Count("is damaged"), ++damaged);
+    EXPECT_FALSE(Loader().isLocal(7));
+    // Without a record that can be read, what the film left is tidied away like any unfinished
+    // download's.
+    if (*what) {
+      EXPECT_EQ(log.Count(spoilt->native() + " " + what), 1);
+      EXPECT_TRUE(WaitUntil([&] { return FilesOf(7).empty(); }));
+    }
+
+    const std::size_t asked = server.Requests(kVideo).size();
+    EXPECT_EQ(Download(7), "Downloaded");
+    EXPECT_EQ(server.Requests(kVideo).size(), asked + 1);
+    EXPECT_TRUE(Plays(film));
+  }
 }
 
 }  // namespace

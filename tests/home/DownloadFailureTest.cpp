@@ -45,6 +45,8 @@ TEST_F(DownloadFailureTest, EachReasonIsToldInAPlainSentence) {
        "then try again."},
       {"CONNECTION_FAILED",
        "The server could not be reached. Check the network connection, then try again."},
+      {"SERVER_ERROR", "The server answered with an error. Try again later."},
+      {"SERVER_STOPPED", "The server stopped sending the film. Try again later."},
       {"NOT_IN_CATALOGUE", "The catalogue no longer offers this film."},
       {"A_REASON_NOT_YET_KNOWN", "The film could not be downloaded. Please try again."},
   };

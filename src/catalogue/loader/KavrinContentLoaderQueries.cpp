@@ -9,7 +9,7 @@
 #include "catalogue/loader/KavrinContentLoader.h"
 #include "catalogue/records/CategoryUtil.h"
 #include "platform/engine/core/Service.h"
-#include "platform/engine/io/Files.h"
+#include "platform/engine/graphics/PictureFile.h"
 
 namespace tolm {
 
@@ -94,7 +94,7 @@ TexturePtr KavrinContentLoader::loadImage(const std::string& url,
 }
 
 std::optional<std::string> KavrinContentLoader::loadRawImageBytes(const std::string& url) const {
-  return ReadFile(url);
+  return ReadPicture(url);
 }
 
 std::optional<std::string> KavrinContentLoader::Get360StaticImages(int id) {

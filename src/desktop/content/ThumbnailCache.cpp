@@ -17,8 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kWorkers = 6;
-/// A thumbnail is small, and one that takes longer holds up a worker that the others need.
-constexpr float kThumbnailSeconds = 20;
+/// A slow but steady server still brings the thumbnail; a stalled one is given up all the same.
+constexpr float kNoLimitOnTheWhole = 0;
 
 /// A PNG file of one slate-blue pixel.
 constexpr unsigned char kPlainPng[] = {
@@ -101,7 +101,7 @@ void ThumbnailCache::Work(const std::stop_token& ending) {
     const Wanted wanted = std::move(queue.front());
     queue.pop_front();
     lock.unlock();
-    if (FetchWholeFile(session, wanted.url, wanted.path, Expect::Picture, kThumbnailSeconds,
+    if (FetchWholeFile(session, wanted.url, wanted.path, Expect::Picture, kNoLimitOnTheWhole,
                        stop)) {
       Texture::FileChanged(wanted.path);
     }

@@ -223,7 +223,7 @@ bool DownloadQueue::isStreamingAudioDownloadComplete(int id) const {
   return std::ranges::all_of(film.offered->tracks, [&](const MediaFile& track) {
     std::error_code ignored;
     return !Address::IsWeb(track.url) ||
-           exists(current.StreamPathOf(*film.offered, track), ignored);
+           is_regular_file(current.StreamPathOf(*film.offered, track), ignored);
   });
 }
 

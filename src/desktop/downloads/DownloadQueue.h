@@ -93,7 +93,8 @@ class DownloadQueue : public DownloadPlugin {
   bool FetchFiles(HttpSession& session, Job& job, const std::function<bool()>& stop);
   void Report(Job& job, float progress);
   void Finish(const JobPtr& job);
-  void Fail(const JobPtr& job, const std::string& reason, const std::string& detail);
+  void Fail(const JobPtr& job, const std::string& reason, const std::string& detail,
+            bool worthResuming = false);
   void DoChores(std::unique_lock<std::mutex>& lock);
 
   const std::shared_ptr<FilmLibrary> library;

@@ -34,6 +34,14 @@ std::vector<double> Shares(const std::vector<MediaFile>& files) {
   return shares;
 }
 
+/// Only a file that is whole and checked ever gets a target's name. Anything else there, such as a
+/// folder, a pipe or a link to a device, is in the way of the file, and goes.
+bool IsInPlace(const std::filesystem::path& target) {
+  if (is_regular_file(target)) return true;
+  std::filesystem::remove_all(target);
+  return false;
+}
+
 /// A chore that fails is no reason to leave the others undone.
 void Try(const std::function<void()>& chore) {
   try {
@@ -123,7 +131,7 @@ void DownloadQueue::Run(HttpSession& session, const JobPtr& job, const std::stop
   try {
     if (FetchFiles(session, *job, stop)) Finish(job);
   } catch (const DownloadError& error) {
-    Fail(job, error.reason, error.what());
+    Fail(job, error.reason, error.what(), error.worthResuming);
   } catch (const std::system_error& error) {
     Fail(job, StorageReason(error), error.what());
   }
@@ -137,8 +145,7 @@ bool DownloadQueue::FetchFiles(HttpSession& session, Job& job, const std::functi
   double done = 0;
   for (std::size_t i = 0; i < files.size(); done += shares[i++]) {
     const auto target = keep ? shelf.PathOf(film, files[i]) : shelf.StreamPathOf(film, files[i]);
-    // Only a file that is whole and checked ever gets this name.
-    if (exists(target)) continue;
+    if (IsInPlace(target)) continue;
     const auto progress = [&](float fraction) { Report(job, done + shares[i] * fraction); };
     if (!FileDownload(session, files[i], target, patience, {stop, progress}).Run()) return false;
   }
@@ -147,7 +154,7 @@ bool DownloadQueue::FetchFiles(HttpSession& session, Job& job, const std::functi
   // A film plays without its pictures, so their failures are only logged.
   for (const MediaFile& picture : film.Pictures()) {
     const auto target = shelf.PathOf(film, picture);
-    if (!exists(target)) {
+    if (!IsInPlace(target)) {
       FetchWholeFile(session, picture.url, target, Expect::Picture, kPictureSeconds, stop);
     }
   }
@@ -184,13 +191,14 @@ void DownloadQueue::Finish(const JobPtr& job) {
   Post("OnDownloadCompleted", id, keep ? "false" : "true");
 }
 
-void DownloadQueue::Fail(const JobPtr& job, const std::string& reason, const std::string& detail) {
+void DownloadQueue::Fail(const JobPtr& job, const std::string& reason, const std::string& detail,
+                         bool worthResuming) {
   const int id = job->film->id;
   Log::Warning(fmt::format("film {} cannot be downloaded: {}", id, detail));
   std::lock_guard lock(mutex);
   if (std::ranges::count(jobs, job) == 0) return;
-  // After a lost connection the pieces stay for another try, until the app starts again.
-  if (job->purpose == Purpose::Keep && reason != "CONNECTION_FAILED") untidy.insert(id);
+  // After trouble with the server the pieces stay for another try, until the app starts again.
+  if (job->purpose == Purpose::Keep && !worthResuming) untidy.insert(id);
   Remove(job);
   Post("OnDownloadFailed", id, reason);
   // The app takes a failure to mean that the film is not there, but a failed update leaves it.

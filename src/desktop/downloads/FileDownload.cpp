@@ -20,6 +20,23 @@ std::string ValidatorOf(const HttpResponse& response) {
   return tag && !tag->starts_with("W/") ? *tag : response.Header("Last-Modified").value_or("");
 }
 
+/// What the app is told once the server has had all its chances, and what the log is told.
+DownloadError GivingUp(HttpTrouble trouble, const std::string& detail) {
+  const auto [reason, cause] = [&]() -> std::pair<const char*, const char*> {
+    switch (trouble) {
+      case HttpTrouble::Unreachable:
+        return {"CONNECTION_FAILED", "the server could not be reached"};
+      case HttpTrouble::ServerError:
+        return {"SERVER_ERROR", "the server answered with an error"};
+      case HttpTrouble::ServerStopped:
+        return {"SERVER_STOPPED", "the server stopped sending"};
+      default:
+        return {"TRANSFER_FAILED", "the transfer failed"};
+    }
+  }();
+  return {reason, fmt::format("{}: {}", cause, detail), true};
+}
+
 }  // namespace
 
 FileDownload::FileDownload(HttpSession& session, const MediaFile& file,
@@ -51,7 +68,7 @@ bool FileDownload::Run() {
     // Only getting a good deal further earns more attempts, or a trickle would have no end.
     if (part.Size() >= furthest + kStallBytes) failures = 0;
     furthest = std::max(furthest, part.Size());
-    if (++failures >= patience.attempts) throw DownloadError("CONNECTION_FAILED", trouble);
+    if (++failures >= patience.attempts) throw GivingUp(lastTrouble, trouble);
     if (!trouble.empty() && !Pause(std::ldexp(patience.firstPauseSeconds, failures - 1)))
       return false;
   }
@@ -89,6 +106,7 @@ std::string FileDownload::Request() {
   const HttpResponse response =
       session.Perform(request, {watcher.stop, sink, patience.stallSeconds});
   if (failure) std::rethrow_exception(failure);
+  lastTrouble = session.LastTrouble();
 
   if (response.status == 416 && request.headers.contains("Range")) {
     // Either all of it is here already, or it is longer than the server's file.
@@ -113,7 +131,10 @@ std::string FileDownload::Request() {
     accepted = Accept(response);
     emptyIsWhole = true;
   }
-  if (!accepted) return fmt::format("the server answered {} with no file", response.status);
+  if (!accepted) {
+    lastTrouble = HttpTrouble::ServerError;
+    return fmt::format("the server answered {} with no file", response.status);
+  }
   // An answer that ended in good order holds the rest, unless it named a range that does not.
   if (response.status != 206 || !total) SetTotal(part.Size());
   return "";

@@ -22,10 +22,12 @@ struct Patience {
 
 /// A download that cannot succeed.
 struct DownloadError : std::runtime_error {
-  DownloadError(std::string reason, const std::string& detail)
-      : std::runtime_error(detail), reason(std::move(reason)) {}
+  DownloadError(std::string reason, const std::string& detail, bool worthResuming = false)
+      : std::runtime_error(detail), reason(std::move(reason)), worthResuming(worthResuming) {}
 
   std::string reason;  ///< What the app is told, such as "WRONG_CHECKSUM".
+  /// The server let it down, not the file, so its piece may serve another try.
+  bool worthResuming;
 };
 
 /// Brings one file to the device, going on from where an earlier try left off.
@@ -44,7 +46,7 @@ class FileDownload {
   bool Run();
 
  private:
-  /// Answers what went wrong, if another request may mend it.
+  /// Answers what went wrong, if another request may mend it, and sets `lastTrouble`.
   std::string Request();
   bool Accept(const HttpResponse& response);
   void SetTotal(std::optional<std::int64_t> announced);
@@ -61,6 +63,8 @@ class FileDownload {
   bool resumed = false;  ///< The bytes did not all come in one answer.
   /// An empty piece is whole only once the server has answered that the file is empty.
   bool emptyIsWhole = false;
+  /// Of the last request, for the reason that the app is given when no more are made.
+  HttpTrouble lastTrouble = HttpTrouble::None;
 };
 
 }  // namespace tolm

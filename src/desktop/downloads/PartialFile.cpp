@@ -28,7 +28,14 @@ PartialFile::PartialFile(std::filesystem::path path, bool hashed)
   size = flushed = lseek(descriptor, 0, SEEK_END);
 }
 
-PartialFile::~PartialFile() { close(descriptor); }
+PartialFile::~PartialFile() {
+  close(descriptor);
+  // A piece without bytes would only stand in the way; after `Commit` there is none.
+  if (size == 0) {
+    unlink(part.c_str());
+    unlink(tag.c_str());
+  }
+}
 
 void PartialFile::Check(bool succeeded, int error) const {
   if (!succeeded) throw std::system_error(error, std::generic_category(), part.native());

@@ -11,7 +11,8 @@
 namespace tolm {
 
 /// A download that grows as "<target>.part" and outlasts the process. Beside it, "<target>.tag"
-/// says which edition of the server's file its bytes belong to. Throws `std::system_error`.
+/// says which edition of the server's file its bytes belong to. A piece that holds no bytes when
+/// this object ends is removed. Throws `std::system_error`.
 class PartialFile {
  public:
   PartialFile(std::filesystem::path target, bool hashed);

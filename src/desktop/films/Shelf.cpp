@@ -1,9 +1,12 @@
 #include "desktop/films/Shelf.h"
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <set>
 
 #include "desktop/films/Sha256.h"
@@ -38,6 +41,11 @@ std::set<int> Ids(const fs::path& root) {
   return ids;
 }
 
+/// Whether a film's folder holds a record that can be read, which makes it a download.
+bool HasRecord(const fs::path& record) {
+  return !WhyNotAFile(record) && access(record.c_str(), R_OK) == 0;
+}
+
 void WriteIfChanged(const fs::path& path, const std::string& content) {
   if (ReadFile(path).value_or("") != content) ReplaceFile(path, content);
 }
@@ -59,8 +67,19 @@ fs::path Shelf::StreamPathOf(const Film& film, const MediaFile& track) const {
 std::vector<FilmPtr> Shelf::ReadFilms() const {
   std::vector<FilmPtr> films;
   for (const int id : Ids(root)) {
-    const auto record = ReadFile(FolderOf(id) / kRecord);
-    if (!record) continue;
+    const fs::path path = FolderOf(id) / kRecord;
+    const auto record = ReadFile(path);
+    if (!record) {
+      const int error = errno;
+      // With no record at all it is a download that never ended, which is no damage.
+      std::error_code ignored;
+      if (exists(symlink_status(path, ignored))) {
+        Log::Warning(fmt::format("the download in {} is damaged ({}); download the film again",
+                                 FolderOf(id).native(),
+                                 WhyNotAFile(path).value_or(std::strerror(error))));
+      }
+      continue;
+    }
     try {
       const FilmPtr film = Film::Read(ParseJson(*record), kOwnBase);
       for (const MediaFile& file : film->Files()) {
@@ -116,7 +135,8 @@ void Shelf::Tidy(int id, const FilmPtr& stored, const FilmPtr& queued) const {
   if (stored) {
     WriteRecord(*stored);
   } else {
-    fs::remove(FolderOf(id) / kRecord);
+    // Whatever stands in its place, even a folder.
+    fs::remove_all(FolderOf(id) / kRecord);
   }
   if (!stored && !queued) return static_cast<void>(fs::remove_all(FolderOf(id)));
 
@@ -135,8 +155,7 @@ void Shelf::Tidy(int id, const FilmPtr& stored, const FilmPtr& queued) const {
 std::vector<int> Shelf::Unfinished() const {
   std::vector<int> ids;
   for (const int id : Ids(root)) {
-    std::error_code error;
-    if (!fs::exists(FolderOf(id) / kRecord, error) && !error) ids.push_back(id);
+    if (!HasRecord(FolderOf(id) / kRecord)) ids.push_back(id);
   }
   return ids;
 }

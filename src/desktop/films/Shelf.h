@@ -40,7 +40,8 @@ class Shelf {
   /// Leaves in the film's folder only what its download and its place in the queue need. Either
   /// may be null.
   void Tidy(int id, const FilmPtr& stored, const FilmPtr& queued) const;
-  /// The films that have a folder but no record: downloads that never ended.
+  /// The films that have a folder but no record that can be read: downloads that never ended, or
+  /// whose record was spoilt, so that nothing of theirs passes as downloaded.
   std::vector<int> Unfinished() const;
   /// Empties the cache of tracks that were streamed long ago.
   void DropOldStreams() const;

@@ -46,6 +46,8 @@ class Transfer {
     return std::move(response);
   }
 
+  HttpTrouble Trouble() const { return trouble; }
+
   std::string FinalAddress() const {
     const char* address = nullptr;
     curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &address);
@@ -71,6 +73,8 @@ class Transfer {
     set(CURLOPT_HEADERDATA, this);
     set(CURLOPT_WRITEFUNCTION, &OnBody);
     set(CURLOPT_WRITEDATA, this);
+    set(CURLOPT_PREREQFUNCTION, &OnReached);
+    set(CURLOPT_PREREQDATA, this);
     // This replaces the system's bundle; its folder of roots is still searched.
     if (!access.caFile.empty()) set(CURLOPT_CAINFO, access.caFile.c_str());
     if (Address::IsOnThisMachine(request.url)) set(CURLOPT_NOPROXY, "*");
@@ -84,13 +88,13 @@ class Transfer {
     }
     for (const auto& [name, value] : request.headers) {
       const std::string line = fmt::format("{}: {}", name, value);
-      if (line.find_first_of("\r\n") != line.npos) response.error = "a header holds a line break";
+      if (line.find_first_of("\r\n") != line.npos) Refuse("a header holds a line break");
       headers = curl_slist_append(headers, line.c_str());
     }
     set(CURLOPT_HTTPHEADER, headers);
     // The library would open a named pipe and wait for a writer that never comes.
     if (!isWeb) {
-      if (auto why = WhyNotAFile(Address::ToPathOrWeb(request.url))) response.error = *why;
+      if (auto why = WhyNotAFile(Address::ToPathOrWeb(request.url))) Refuse(*why);
     }
   }
 
@@ -98,12 +102,13 @@ class Transfer {
     if (response.Failed()) return true;
     const std::chrono::duration<float> waited = Clock::now() - progressSince;
     if (waited.count() > control.stallSeconds) {
-      response.error = fmt::format("it stalled: fewer than {} bytes came in {} s", kStallBytes,
-                                   control.stallSeconds);
+      Fail(fmt::format("it stalled: fewer than {} bytes came in {} s", kStallBytes,
+                       control.stallSeconds),
+           reached ? HttpTrouble::ServerStopped : HttpTrouble::Unreachable);
     } else if (access.unplugged && isWeb) {
-      response.error = "there is no network";
+      Fail("there is no network", HttpTrouble::Unreachable);
     } else if (const auto asked = Clock::now(); control.stop && control.stop()) {
-      response.error = "cancelled";
+      Refuse("cancelled");
     } else {
       ExcuseSince(asked);
     }
@@ -126,12 +131,33 @@ class Transfer {
     const CURLcode result = message ? message->data.result : CURLE_FAILED_INIT;
     ReadStatus();
     if (result != CURLE_OK) {
-      response.error = errorText[0] ? errorText : curl_easy_strerror(result);
+      Fail(errorText[0] ? errorText : curl_easy_strerror(result), TroubleOf(result));
       response.addressRefused =
           result == CURLE_UNSUPPORTED_PROTOCOL || result == CURLE_TOO_MANY_REDIRECTS;
       if (!isWeb) response.status = 0;
     } else if (response.status >= 400) {
-      response.error = fmt::format("the server answered {}", response.status);
+      Fail(fmt::format("the server answered {}", response.status), HttpTrouble::ServerError);
+    }
+  }
+
+  /// Told by the library itself, so that nobody has to guess from its message.
+  HttpTrouble TroubleOf(CURLcode result) const {
+    switch (result) {
+      case CURLE_COULDNT_RESOLVE_PROXY:
+      case CURLE_COULDNT_RESOLVE_HOST:
+      case CURLE_COULDNT_CONNECT:
+        return HttpTrouble::Unreachable;
+      case CURLE_OPERATION_TIMEDOUT:
+        return reached ? HttpTrouble::ServerStopped : HttpTrouble::Unreachable;
+      case CURLE_PARTIAL_FILE:
+      case CURLE_GOT_NOTHING:
+      case CURLE_SEND_ERROR:
+      case CURLE_RECV_ERROR:
+      case CURLE_HTTP2:
+      case CURLE_HTTP2_STREAM:
+        return reached && isWeb ? HttpTrouble::ServerStopped : HttpTrouble::Other;
+      default:
+        return HttpTrouble::Other;
     }
   }
 
@@ -139,6 +165,12 @@ class Transfer {
     long status = 200;
     if (isWeb) curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
+  }
+
+  /// The connection stands, and the request is about to go.
+  static int OnReached(Transfer* self, char*, char*, int, int) {
+    self->reached = true;
+    return CURL_PREREQFUNC_OK;
   }
 
   static std::size_t OnHeader(char* bytes, std::size_t, std::size_t count, Transfer* self) {
@@ -169,8 +201,14 @@ class Transfer {
     return true;
   }
 
-  bool Refuse(std::string why) {
+  void Fail(std::string why, HttpTrouble kind) {
     response.error = std::move(why);
+    trouble = kind;
+  }
+
+  /// For what no server brought about.
+  bool Refuse(std::string why) {
+    Fail(std::move(why), HttpTrouble::Other);
     return false;
   }
 
@@ -184,6 +222,8 @@ class Transfer {
   char errorText[CURL_ERROR_SIZE] = "";
   Clock::time_point progressSince = Clock::now();
   std::int64_t bytesSinceProgress = 0;
+  bool reached = false;
+  HttpTrouble trouble = HttpTrouble::None;
   HttpResponse response;
 };
 
@@ -198,6 +238,7 @@ HttpResponse HttpSession::Perform(const HttpRequest& request, const TransferCont
   Transfer transfer(multi.get(), request, control, *access);
   HttpResponse response = transfer.Run();
   finalAddress = transfer.FinalAddress();
+  lastTrouble = transfer.Trouble();
   return response;
 }
 

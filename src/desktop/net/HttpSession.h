@@ -16,6 +16,15 @@ namespace tolm {
 /// stalls as surely as one that sends nothing, while a slow but steady one goes on.
 inline constexpr std::int64_t kStallBytes = 512;
 
+/// What became of a request that failed, as far as the server is concerned.
+enum class HttpTrouble {
+  None,
+  Unreachable,    ///< No connection was made, or there is no network.
+  ServerError,    ///< The server answered with an error status.
+  ServerStopped,  ///< The server was reached, but the answer never came whole.
+  Other,          ///< The address, a file, the caller or the peer's certificate.
+};
+
 /// How a transfer is watched while it runs. None of the functions may throw.
 struct TransferControl {
   /// Asked many times a second; true ends the transfer.
@@ -38,11 +47,14 @@ class HttpSession {
 
   /// Where the last answer came from, after redirects.
   const std::string& FinalAddress() const { return finalAddress; }
+  /// Why the last request failed; `None` when it did not.
+  HttpTrouble LastTrouble() const { return lastTrouble; }
 
  private:
   NetworkAccessPtr access;
   std::shared_ptr<void> multi;
   std::string finalAddress;
+  HttpTrouble lastTrouble = HttpTrouble::None;
 };
 
 }  // namespace tolm

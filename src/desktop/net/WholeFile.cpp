@@ -4,6 +4,7 @@
 
 #include "desktop/net/Address.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/graphics/PictureFile.h"
 #include "platform/engine/io/Files.h"
 
 namespace tolm {
@@ -19,8 +20,9 @@ bool FetchWholeFile(HttpSession& session, const std::string& url,
                     const std::filesystem::path& target, Expect expect, float mostSeconds,
                     const std::function<bool()>& stop) {
   try {
-    const HttpResponse response = session.Perform({.url = url, .timeoutSeconds = mostSeconds},
-                                                  {.stop = stop, .stallSeconds = 10});
+    HttpRequest request{.url = url, .timeoutSeconds = mostSeconds};
+    if (expect == Expect::Picture) request.maxBodyBytes = kMostPictureBytes;
+    const HttpResponse response = session.Perform(request, {.stop = stop, .stallSeconds = 10});
     if (response.Failed()) throw std::runtime_error(response.error);
     // A hotel's log-in page must not be kept in a picture's place.
     if (expect == Expect::Picture && !IsPicture(response.body)) {

@@ -10,9 +10,9 @@ namespace tolm {
 
 enum class Expect { Anything, Picture };
 
-/// Fetches a small file in one attempt of at most `mostSeconds`, so that a server which trickles
-/// cannot hold the caller for ever, and puts it at `target` whole, or not at all. A failure gives
-/// false and a warning, unless `stop` brought it about.
+/// Fetches a small file in one attempt of at most `mostSeconds` (0 for no limit on the whole), and
+/// puts it at `target` whole, or not at all. A stall ends it in any case. A failure gives false and
+/// a warning, unless `stop` brought it about.
 bool FetchWholeFile(HttpSession& session, const std::string& url,
                     const std::filesystem::path& target, Expect expect, float mostSeconds,
                     const std::function<bool()>& stop);

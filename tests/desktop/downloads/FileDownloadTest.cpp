@@ -1,3 +1,11 @@
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
 #include "desktop/downloads/FileDownload.h"
 #include "desktop/net/Address.h"
 #include "platform/engine/io/Files.h"
@@ -7,8 +15,53 @@
 namespace tolm {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr const char* kEmptySha256 =
     "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855";
+
+/// Takes connections on loopback and answers each with `head`, a byte every `pause`, and then
+/// nothing more, whatever it is asked.
+class MuteServer {
+ public:
+  explicit MuteServer(std::string head = "", std::chrono::milliseconds pause = 100ms)
+      : head(std::move(head)), pause(pause) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    bind(listener, reinterpret_cast<sockaddr*>(&address), length);
+    listen(listener, 8);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    port = ntohs(address.sin_port);
+    thread = std::jthread([this](const std::stop_token& ending) { Serve(ending); });
+  }
+  ~MuteServer() {
+    thread = {};
+    close(listener);
+  }
+
+  std::string Url() const { return fmt::format("http://127.0.0.1:{}/file", port); }
+
+ private:
+  void Serve(const std::stop_token& ending) {
+    std::vector<int> clients;
+    std::size_t sent = 0;
+    while (!ending.stop_requested()) {
+      pollfd waiting{.fd = listener, .events = POLLIN};
+      if (poll(&waiting, 1, static_cast<int>(pause.count())) > 0) {
+        clients.push_back(accept(listener, nullptr, nullptr));
+        sent = 0;
+      }
+      if (!clients.empty() && sent < head.size()) send(clients.back(), &head[sent++], 1, 0);
+    }
+    for (const int client : clients) close(client);
+  }
+
+  const std::string head;
+  const std::chrono::milliseconds pause;
+  const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  int port = 0;
+  std::jthread thread;
+};
 
 class FileDownloadTest : public EngineTest {
  protected:
@@ -25,10 +78,46 @@ class FileDownloadTest : public EngineTest {
     }
   }
 
+  /// Whether anything is left of a download that did not end well.
+  bool LeftAPiece() const {
+    return std::filesystem::exists(target.native() + ".part") ||
+           std::filesystem::exists(target.native() + ".tag");
+  }
+
   FileServer server;
   HttpSession session{std::make_shared<NetworkAccess>()};
   const std::filesystem::path target = folder / "file";
 };
+
+TEST_F(FileDownloadTest, TheReasonSaysWhetherTheServerWasReachedAndNoEmptyPieceIsLeft) {
+  const MuteServer silent;
+  const MuteServer trickling("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n");
+  FileServer gone;
+  const std::string nobody = gone.Url("/file");
+  gone.Stop();
+  server.Put("/file", std::string(1000, 'x'));
+  struct Case {
+    const char* name;
+    std::string url;
+    std::optional<FileServer::Mishap> mishap;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"an error status", "", FileServer::Mishap{.status = 500}, "SERVER_ERROR"},
+      {"an answer with no file", "", FileServer::Mishap{.status = 204}, "SERVER_ERROR"},
+      {"a body shorter than its length", "", FileServer::Mishap{.cutAfter = 0}, "SERVER_STOPPED"},
+      {"a connection that is taken, then silent", silent.Url(), {}, "SERVER_STOPPED"},
+      {"a head that trickles", trickling.Url(), {}, "SERVER_STOPPED"},
+      {"nobody listening", nobody, {}, "CONNECTION_FAILED"},
+  };
+  const Patience patience{.stallSeconds = 0.5f, .attempts = 2, .firstPauseSeconds = 0.01f};
+  for (const auto& [name, url, mishap, reason] : cases) {
+    if (mishap) server.Inject("/file", *mishap, patience.attempts);
+    EXPECT_EQ(Download({.url = url}, patience), reason) << name;
+    EXPECT_FALSE(LeftAPiece()) << name;
+    server.Heal();
+  }
+}
 
 TEST_F(FileDownloadTest, AnEmptyFileIsWholeWithOrWithoutALengthButACutAnswerIsNot) {
   struct Case {
@@ -42,7 +131,7 @@ TEST_F(FileDownloadTest, AnEmptyFileIsWholeWithOrWithoutALengthButACutAnswerIsNo
       {"no length, and checked", {.chunked = true}, {.size = 0, .sha256 = kEmptySha256}, "whole"},
       {"a length of 0", {}, {}, "whole"},
       {"no length, but a catalogue's size", {.chunked = true}, {.size = 5}, "WRONG_SIZE"},
-      {"cut before the last chunk", {.cutAfter = 0, .chunked = true}, {}, "CONNECTION_FAILED"},
+      {"cut before the last chunk", {.cutAfter = 0, .chunked = true}, {}, "SERVER_STOPPED"},
   };
   server.Put("/file", "");
   for (const auto& [name, mishap, file, end] : cases) {
@@ -78,7 +167,7 @@ TEST_F(FileDownloadTest, ASlowButSteadyDownloadFinishesAndATrickleDoesNot) {
   server.Put("/file", std::string(64, 'x'));
   server.Inject("/file", {.trickle = 200ms}, 100);
   EXPECT_EQ(Download({}, {.stallSeconds = 1, .attempts = 3, .firstPauseSeconds = 0.01f}),
-            "CONNECTION_FAILED");
+            "SERVER_STOPPED");
 }
 
 }  // namespace

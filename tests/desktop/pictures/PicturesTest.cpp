@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "desktop/pictures/Pictures.h"
+#include "platform/engine/core/Service.h"
+#include "platform/engine/graphics/PictureFile.h"
+#include "platform/engine/graphics/Texture.h"
 #include "platform/engine/io/Files.h"
+#include "support/EngineTest.h"
 #include "support/FilmRecipe.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -58,6 +62,27 @@ TEST(Pictures, OneLargerThanASkyIsReadSmallerOrRefusedByItsHeader) {
   const LogCapture log;
   EXPECT_FALSE(decoder.Decode(PlainPicture({}, 20'000, 1)));
   EXPECT_EQ(log.Count("it is 20000x1, and a picture may have at most 8192 pixels a side"), 1);
+}
+
+using PictureFiles = EngineTest;
+
+TEST_F(PictureFiles, OneLargerThanAnyPictureMayBeIsRefusedWithoutBeingRead) {
+  Provide<PictureDecoder, DesktopPictureDecoder>();
+  // Sparse, so that they cost nothing on the disk; read whole, the first would not fit in memory.
+  const auto huge = folder / "huge.jpg";
+  const auto justOver = folder / "over.png";
+  std::filesystem::resize_file(folder.Write(huge, ""), std::uintmax_t{1} << 40);
+  std::filesystem::resize_file(folder.Write(justOver, ""), kMostPictureBytes + 1);
+  const auto plain = folder.Write("plain.png", PlainPicture({1, 2, 3}));
+
+  EXPECT_FALSE(Texture::FromFile(huge)->Pixels());
+  EXPECT_EQ(log.Count(fmt::format("the picture {} cannot be shown: it has 1099511627776 bytes, "
+                                  "and a picture may have at most 67108864; make it smaller",
+                                  huge.native())),
+            1);
+  EXPECT_FALSE(Texture::FromFile(justOver)->Pixels());
+  EXPECT_EQ(log.Count("it has 67108865 bytes"), 1);
+  EXPECT_TRUE(Texture::FromFile(plain)->Pixels());
 }
 
 }  // namespace

@@ -4,9 +4,8 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "platform/engine/core/Log.h"
 #include "platform/engine/core/Service.h"
-#include "platform/engine/io/Files.h"
+#include "platform/engine/graphics/PictureFile.h"
 #include "platform/engine/io/Paths.h"
 
 namespace tolm {
@@ -33,11 +32,8 @@ TexturePtr Shared(const std::filesystem::path& path, Texture::Kind kind, Decode 
   if (TexturePtr texture = known->second.lock()) return texture;
   auto texture =
       Texture::FromProducer(kind, [file = path.native(), decode]() -> std::optional<Bitmap> {
-        const auto bytes = ReadFile(file);
-        if (!bytes) {
-          Log::Warning(fmt::format("the picture {} cannot be read", file));
-          return std::nullopt;
-        }
+        const auto bytes = ReadPicture(file);
+        if (!bytes) return std::nullopt;
         PictureDecoder* decoder = Service<PictureDecoder>::Find();
         return decoder ? (decoder->*decode)(*bytes) : std::nullopt;
       });
