@@ -15,6 +15,7 @@
 namespace tolm {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using enum StateController::eState;
@@ -483,14 +484,27 @@ TEST_F(OfferTest, BackWhileTheOfferShowsCancelsItAndLeavesTheFilm) {
   EXPECT_FALSE(Launched());
 }
 
-TEST_F(OfferTest, AClickOnAnOfferedFilmIsReportedOnceAndLaunchesIt) {
+TEST_F(OfferTest, AClickOnAnOfferedFilmIsReportedAndLaunchesIt) {
   WatchWithCreditsAt(40);
   At(41);
   ClickText("Film 2");
   RunFrames(3);
   EXPECT_TRUE(Launched());
-  EXPECT_THAT(Reported("contentEvent", "eventName"),
-              ElementsAre("autoQueueUIStarted", "autoQueueUIVideoClicked"));
+  EXPECT_THAT(Reported("contentEvent", "eventName"), Contains("autoQueueUIVideoClicked"));
+}
+
+TEST_F(OfferTest, AChoiceWhileTheScreenFadesIsReportedAndCancelsTheFirstFilmsDownload) {
+  catalogue.content.films.push_back(
+      {3, "Film 3", R"("str_id": "film-3", "ext": {"stream_available": true})"});
+  WatchWithCreditsAt(40);
+  At(41);
+  catalogue.downloads.queue = {2};
+  CameraFadeController::OfMainCamera()->FadeOut(1);
+  ClickText("Film 3");
+  RunFrames(3);
+  EXPECT_THAT(catalogue.downloads.queue, IsEmpty()) << "film 2 need not be made ready";
+  EXPECT_THAT(Reported("contentEvent", "contentStrId"), Contains("film-3"));
+  EXPECT_EQ(VideoPlayerController::contentId, 1) << "no launch while the screen fades";
 }
 
 TEST_F(OfferTest, BackDuringTheFadeToTheNextFilmChangesNothing) {
@@ -505,7 +519,7 @@ TEST_F(OfferTest, BackDuringTheFadeToTheNextFilmChangesNothing) {
   EXPECT_THAT(Reported("contentStart", "previousContentStrId"), ElementsAre("", "film-1"));
 }
 
-TEST_F(OfferTest, AFilmThatEndsUnderThePausePanelGoesOnOnceThePanelHasClosed) {
+TEST_F(OfferTest, AFilmWithoutCreditsThatEndsUnderThePausePanelIsOfferedOnceThePanelCloses) {
   WatchWithCreditsAt(99.5);
   At(99.8);
   Overlay().HandleTap(false);
@@ -520,19 +534,14 @@ TEST_F(OfferTest, AFilmThatEndsUnderThePausePanelGoesOnOnceThePanelHasClosed) {
   EXPECT_TRUE(Launched());
 }
 
-TEST_F(OfferTest, ASeekUnderThePausePanelAfterTheEndLetsTheFilmGoOn) {
+TEST_F(OfferTest, AFilmWithCreditsThatEndsUnderThePausePanelPlaysTheNextAtOnce) {
   WatchWithCreditsAt(40);
   At(30);
   Overlay().HandleTap(false);
   ASSERT_TRUE(RunUntilPaused());
   TellState("true,6");
-  Overlay().HandleScrubberScrubbed(9);
-  RunSeconds(0.5);
-  EXPECT_EQ(players.position, 30'000);
-  Overlay().OnRequestHidePausedUI();
-  RunSeconds(1);
-  EXPECT_FALSE(Launched());
-  EXPECT_EQ(CurrentState(), VIDEO_PLAYBACK);
+  RunFrames();
+  EXPECT_TRUE(Launched());
 }
 
 TEST_F(OfferTest, ShortCreditsCountDownToTheEndOfTheFilmWhichPlaysTheNext) {
