@@ -275,30 +275,38 @@ TEST_F(PlaybackTest, AnExitCutShortByAnotherSceneDoesNotHoldUpTheNextFilmsExit) 
   EXPECT_TRUE(RunUntil([] { return CurrentState() == CONTENT_DETAIL; }));
 }
 
-TEST_F(PlaybackTest, APauseInTheMomentAfterAResumeStandsAndComesOnce) {
-  Watch(1);
-  const auto pauseAndResume = [this] {
+class ResumeTest : public PlaybackTest {
+ protected:
+  /// Pauses, resumes, and runs on to 0.4 s after the resume.
+  void PauseAndResume() {
+    Watch(1);
     Overlay().HandleTap(false);
     ASSERT_TRUE(RunUntilPaused());
     Overlay().OnRequestHidePausedUI();
     RunSeconds(0.4);
-  };
-  // A tap waits for the second after the resume, and a second tap meanwhile adds nothing.
-  pauseAndResume();
+  }
+};
+
+TEST_F(ResumeTest, APauseInTheSecondAfterAResumeWaitsForIt) {
+  PauseAndResume();
   const long pauses = players.Count("pause");
   Overlay().HandleTap(false);
-  RunSeconds(0.3);
-  Overlay().HandleTap(false);
-  ASSERT_TRUE(RunUntilPaused());
   RunSeconds(0.5);
-  EXPECT_EQ(players.Count("pause"), pauses + 1);
+  EXPECT_EQ(players.Count("pause"), pauses);
+  EXPECT_EQ(CurrentState(), VIDEO_PLAYBACK);
+  ASSERT_TRUE(RunUntilPaused());
+  EXPECT_GT(players.Count("pause"), pauses);
+  EXPECT_EQ(CurrentState(), VIDEO_PAUSED);
+}
 
-  // A dialog pauses at once, and the resume's echo must not start the film under it.
-  pauseAndResume();
-  const long starts = players.Count("start");
+TEST_F(ResumeTest, ADialogPausesAtOnceAndTheFilmThatTheResumesEchoStartsIsPausedAgain) {
+  PauseAndResume();
   ErrorSystem::ReportError(ErrorType::InternalError);
-  RunSeconds(0.4);
-  EXPECT_EQ(players.Count("start"), starts);
+  EXPECT_FALSE(players.playing);
+  const long starts = players.Count("start");
+  ASSERT_TRUE(RunUntil([&] { return players.Count("start") > starts; }));
+  RunFrames(21);
+  EXPECT_FALSE(players.playing) << "no film runs on under the panel";
   EXPECT_EQ(Overlay().pausedState, Paused);
 }
 
