@@ -175,6 +175,26 @@ TEST_F(PlaybackTest, APlayerThatCannotBeMadeIsReportedAndNothingPlays) {
   EXPECT_THAT(players.calls, IsEmpty());
 }
 
+TEST_F(PlaybackTest, TheLengthShownIsThePlayersAndNoneWhenTheFilmNeverLoaded) {
+  const auto shown = [] {
+    return Overlay().currentTimeTxt->GetText() + " / " + Overlay().durationTxt->GetText();
+  };
+  VideoPlayerController::Duration = 100;  // the last film's
+  players.failure = "no such file";
+  Watch(1);
+  Overlay().HandleTap(false);
+  ASSERT_TRUE(RunUntilPaused());
+  EXPECT_EQ(shown(), " / ");
+
+  players.failure.clear();
+  players.duration = 3'725'000;
+  players.position = 59'900;
+  WatchAgain(1);
+  Overlay().HandleTap(false);
+  ASSERT_TRUE(RunUntilPaused());
+  EXPECT_EQ(shown(), "00:00:59 / 01:02:05");
+}
+
 TEST_F(PlaybackTest, ErrorsThatTheSceneRaisesShowTheirDialogAndTheVideoOneLeaves) {
   Watch(1);
   AndroidVideoPlayer& player = *AndroidVideoPlayer::instance;
