@@ -83,7 +83,13 @@ void AndroidVideoPlayer::Play() {
 }
 
 void AndroidVideoPlayer::Pause() {
-  SetDurationInMilliseconds(Player->GetVideoDuration());
+  // A player that knows no length, such as one whose file never loaded, leaves none to show:
+  // the stand-in of 1 s would be shown as the film's length.
+  if (const float length = Player->GetVideoDuration(); length > 0) {
+    SetDurationInMilliseconds(length);
+  } else {
+    Duration = 0;
+  }
   SetTimeInMilliseconds(Player->GetCurrentPosition());
   VideoPlayerController::Pause();
   Player->Pause();

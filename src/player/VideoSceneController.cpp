@@ -35,8 +35,6 @@ Routine VideoSceneController::StartUp() {
   StateController::instance->SetState(State::VIDEO_PLAYBACK);
   if (autoQueueController) SetupAutoQueue();
   Overlay().BackMenuEvent.Subscribe(this, &VideoSceneController::OnBackPressed);
-  // A film that ended under the pause panel goes on after a seek.
-  Overlay().ScrubberReleasedEvent.Subscribe(this, [this] { ending.Stop(); });
   KavrinInputManager::OnClick.Subscribe(this, &VideoSceneController::onTap);
 
   do {
@@ -102,12 +100,18 @@ void VideoSceneController::NextVideoCanceled() {
 }
 
 Routine VideoSceneController::FollowEndOfFilm() {
-  // The end is told only once. Under a fade or the pause panel, what follows it would be ignored.
-  while (Fade().isFading || !Overlay().IsPlaying()) co_await NextFrame();
-  co_await NextFrame();
+  // The end is told only once, and while the screen fades what follows it would be ignored.
+  while (Fade().isFading) co_await NextFrame();
 
   const bool offers = autoQueueController && autoQueueController->featureActive();
   if (offers && autoQueueController->playWhenVideoFinished) {
+    // The offer's own countdown starts from the film's time, which reads -1 under the pause
+    // panel; from there it would outlast the offer, and nothing would follow the end. Once the
+    // panel is gone, the bridge gives the film's time again in the next frame.
+    if (!Overlay().IsPlaying()) {
+      while (!Overlay().IsPlaying()) co_await NextFrame();
+      co_await NextFrame();
+    }
     autoQueueController->handleNoCredits();
   } else {
     TryPlayNextVideo(offers ? FirstOffered() : -1);
@@ -130,8 +134,6 @@ void VideoSceneController::onAutoQueueOpened() const {
 
 void VideoSceneController::OnVideoSuggestedClicked(int id) {
   autoQueueEvent = true;
-  // A tile answers the press and again the release.
-  if (Fade().isFading) return;
   if (id != FirstOffered() && Downloader::GetPositionOfDownloaderIndex(FirstOffered()) >= 0) {
     Downloader::CancelDownload(FirstOffered());
   }

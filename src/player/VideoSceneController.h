@@ -28,7 +28,7 @@ class VideoSceneController : public Component {
   static std::vector<int> GetNextVideosFromCategory(int id, int category, int size);
   static std::vector<int> GetCurrentCategoryData();
 
-  void OnVideoFinishedNaturally() { ending = Start(FollowEndOfFilm()); }
+  void OnVideoFinishedNaturally() { Start(FollowEndOfFilm()); }
   /// Plays that film, or leaves when there is none. Ignored while the screen fades.
   void TryPlayNextVideo(int nextVideoId);
   void RequestLaunchVideoPlayer(int id, int categoryId);
@@ -63,7 +63,6 @@ class VideoSceneController : public Component {
   bool autoQueueEvent = false;  ///< The click under way belongs to the offer.
   bool canceled = false;
   bool launching = false;
-  RoutineHandle ending;
   bool streamingDownloadWaiting = false;
 };
 

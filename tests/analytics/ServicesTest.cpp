@@ -5,6 +5,7 @@
 #include "analytics/services/GoogleAnalyticsService.h"
 #include "analytics/services/MixpanelService.h"
 #include "analytics/settings/CreskSettings.h"
+#include "analytics/timing/EventTimer.h"
 #include "platform/engine/core/Service.h"
 #include "platform/engine/scene/Scenes.h"
 #include "support/EngineTest.h"
@@ -180,16 +181,18 @@ TEST_F(Services, GoogleAnalyticsSendsHitsAndTimesWhatItWasTold) {
   EXPECT_FALSE(plugin.dryRun);
 
   plugin.calls.clear();
+  float now = 1;
+  EventTimer::realTime = [&] { return now; };
   const TextMap reef{{"contentTitle", "Reef"}};
   api.ContentStart("abc");
-  engine->RunFrame(90.25);
+  now += 90.25f;
   api.ContentExit("abc", 75, reef);
   api.ContentExit("abc", 80);
   api.AppSearch("re", reef);
   api.ContentCanceled("abc", 42, reef);
   api.RegisterProperty("userConsentResponse", "allow");
   api.StartTimer("wait");
-  engine->RunFrame(1);
+  now += 1;
   api.EndTimer("wait");
   api.LogScreen("Home");
   for (const float seconds : {0.0015f, 0.0025f, 0.0035f}) {

@@ -1,7 +1,10 @@
+#include <chrono>
+
 #include "analytics/settings/CreskSettings.h"
 #include "analytics/timing/EventTimer.h"
 #include "analytics/timing/FPSCalculator.h"
 #include "analytics/timing/LRUCache.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/input/Headset.h"
 #include "support/BusRecorder.h"
 #include "support/EngineTest.h"
@@ -47,28 +50,35 @@ TEST_F(Timing, TheCacheDropsTheEntryUsedLeastRecently) {
 }
 
 TEST_F(Timing, ATimerCountsFromItsLastStartAndEndsOnce) {
-  engine->RunFrame(1);
+  float now = 1;
+  EventTimer::realTime = [&] { return now; };
   EventTimer::StartTimer("film");
-  engine->RunFrame(2);
+  now += 2;
   EventTimer::StartTimer("film");
-  engine->RunFrame(0.5);
+  now += 0.5f;
   EXPECT_EQ(EventTimer::EndTimer("film"), 0.5f);
   EXPECT_EQ(EventTimer::EndTimer("film"), 0);
   EXPECT_EQ(EventTimer::EndTimer("never"), 0);
   EXPECT_EQ(log.Count("End timer returned 0"), 2);
   EventTimer::StartTimer("click");
-  EXPECT_GT(EventTimer::EndTimer("click"), 0);  // within one frame, which the clock sees as none
+  EXPECT_EQ(EventTimer::EndTimer("click"), 0) << "no time passed, and none is made up";
 
   for (int timer = 0; timer <= EventTimer::TimerCacheCapacity; ++timer) {
     EventTimer::StartTimer(std::to_string(timer));
   }
-  engine->RunFrame(1);
+  now += 1;
   EXPECT_EQ(EventTimer::EndTimer("0"), 0);
   EXPECT_EQ(EventTimer::EndTimer("1"), 1);
+}
 
-  // The clock stands still within a frame, yet the timer ran.
+TEST_F(Timing, ATimerRunsOnRealTimeWhileTheFrameClockStandsStill) {
+  const std::int64_t frames = Time::FrameCount();
   EventTimer::StartTimer("spell");
-  EXPECT_EQ(EventTimer::EndTimer("spell"), 0.001f);
+  const auto begun = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - begun < std::chrono::milliseconds(3)) {
+  }
+  EXPECT_GE(EventTimer::EndTimer("spell"), 0.003f);
+  EXPECT_EQ(Time::FrameCount(), frames) << "no frame ran";
 }
 
 class FrameRate : public EngineTest {

@@ -55,11 +55,18 @@ TEST_F(DirectionalMixer, MakesOneClipAFrameAndStartsOverOnANewRequest) {
     return OfSources(
         [](AudioSource* source) { return source->clip ? source->clip->FrameCount() : 0; });
   };
+  // Formats that the engine cannot play give no clips, and it says why.
+  mixer->AudioClipCreate(0, 2, 8000);
   mixer->AudioClipCreate(100, 0, 8000);
   mixer->Play();
   RunFrames();
   EXPECT_EQ(log.Count("clip or audio source is null for north"), 1);
   EXPECT_THAT(lengths(), Each(0));
+  mixer->AudioClipCreate(100, 8, 8000);
+  RunFrames(4);
+  EXPECT_THAT(lengths(), Each(0));
+  EXPECT_EQ(log.Count("the clip AUDIOWEST cannot be made: 8 channels"), 1);
+  EXPECT_EQ(log.Count("the mixer's clips need a length"), 1);
 
   mixer->AudioClipCreate(100, 2, 8000);
   RunFrames(2);

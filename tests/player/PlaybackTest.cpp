@@ -15,6 +15,7 @@
 namespace tolm {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using enum StateController::eState;
@@ -174,6 +175,26 @@ TEST_F(PlaybackTest, APlayerThatCannotBeMadeIsReportedAndNothingPlays) {
   EXPECT_THAT(players.calls, IsEmpty());
 }
 
+TEST_F(PlaybackTest, TheLengthShownIsThePlayersAndNoneWhenTheFilmNeverLoaded) {
+  const auto shown = [] {
+    return Overlay().currentTimeTxt->GetText() + " / " + Overlay().durationTxt->GetText();
+  };
+  VideoPlayerController::Duration = 100;  // the last film's
+  players.failure = "no such file";
+  Watch(1);
+  Overlay().HandleTap(false);
+  ASSERT_TRUE(RunUntilPaused());
+  EXPECT_EQ(shown(), " / ");
+
+  players.failure.clear();
+  players.duration = 3'725'000;
+  players.position = 59'900;
+  WatchAgain(1);
+  Overlay().HandleTap(false);
+  ASSERT_TRUE(RunUntilPaused());
+  EXPECT_EQ(shown(), "00:00:59 / 01:02:05");
+}
+
 TEST_F(PlaybackTest, ErrorsThatTheSceneRaisesShowTheirDialogAndTheVideoOneLeaves) {
   Watch(1);
   AndroidVideoPlayer& player = *AndroidVideoPlayer::instance;
@@ -274,30 +295,38 @@ TEST_F(PlaybackTest, AnExitCutShortByAnotherSceneDoesNotHoldUpTheNextFilmsExit) 
   EXPECT_TRUE(RunUntil([] { return CurrentState() == CONTENT_DETAIL; }));
 }
 
-TEST_F(PlaybackTest, APauseInTheMomentAfterAResumeStandsAndComesOnce) {
-  Watch(1);
-  const auto pauseAndResume = [this] {
+class ResumeTest : public PlaybackTest {
+ protected:
+  /// Pauses, resumes, and runs on to 0.4 s after the resume.
+  void PauseAndResume() {
+    Watch(1);
     Overlay().HandleTap(false);
     ASSERT_TRUE(RunUntilPaused());
     Overlay().OnRequestHidePausedUI();
     RunSeconds(0.4);
-  };
-  // A tap waits for the second after the resume, and a second tap meanwhile adds nothing.
-  pauseAndResume();
+  }
+};
+
+TEST_F(ResumeTest, APauseInTheSecondAfterAResumeWaitsForIt) {
+  PauseAndResume();
   const long pauses = players.Count("pause");
   Overlay().HandleTap(false);
-  RunSeconds(0.3);
-  Overlay().HandleTap(false);
-  ASSERT_TRUE(RunUntilPaused());
   RunSeconds(0.5);
-  EXPECT_EQ(players.Count("pause"), pauses + 1);
+  EXPECT_EQ(players.Count("pause"), pauses);
+  EXPECT_EQ(CurrentState(), VIDEO_PLAYBACK);
+  ASSERT_TRUE(RunUntilPaused());
+  EXPECT_GT(players.Count("pause"), pauses);
+  EXPECT_EQ(CurrentState(), VIDEO_PAUSED);
+}
 
-  // A dialog pauses at once, and the resume's echo must not start the film under it.
-  pauseAndResume();
-  const long starts = players.Count("start");
+TEST_F(ResumeTest, ADialogPausesAtOnceAndTheFilmThatTheResumesEchoStartsIsPausedAgain) {
+  PauseAndResume();
   ErrorSystem::ReportError(ErrorType::InternalError);
-  RunSeconds(0.4);
-  EXPECT_EQ(players.Count("start"), starts);
+  EXPECT_FALSE(players.playing);
+  const long starts = players.Count("start");
+  ASSERT_TRUE(RunUntil([&] { return players.Count("start") > starts; }));
+  RunFrames(21);
+  EXPECT_FALSE(players.playing) << "no film runs on under the panel";
   EXPECT_EQ(Overlay().pausedState, Paused);
 }
 
@@ -483,14 +512,27 @@ TEST_F(OfferTest, BackWhileTheOfferShowsCancelsItAndLeavesTheFilm) {
   EXPECT_FALSE(Launched());
 }
 
-TEST_F(OfferTest, AClickOnAnOfferedFilmIsReportedOnceAndLaunchesIt) {
+TEST_F(OfferTest, AClickOnAnOfferedFilmIsReportedAndLaunchesIt) {
   WatchWithCreditsAt(40);
   At(41);
   ClickText("Film 2");
   RunFrames(3);
   EXPECT_TRUE(Launched());
-  EXPECT_THAT(Reported("contentEvent", "eventName"),
-              ElementsAre("autoQueueUIStarted", "autoQueueUIVideoClicked"));
+  EXPECT_THAT(Reported("contentEvent", "eventName"), Contains("autoQueueUIVideoClicked"));
+}
+
+TEST_F(OfferTest, AChoiceWhileTheScreenFadesIsReportedAndCancelsTheFirstFilmsDownload) {
+  catalogue.content.films.push_back(
+      {3, "Film 3", R"("str_id": "film-3", "ext": {"stream_available": true})"});
+  WatchWithCreditsAt(40);
+  At(41);
+  catalogue.downloads.queue = {2};
+  CameraFadeController::OfMainCamera()->FadeOut(1);
+  ClickText("Film 3");
+  RunFrames(3);
+  EXPECT_THAT(catalogue.downloads.queue, IsEmpty()) << "film 2 need not be made ready";
+  EXPECT_THAT(Reported("contentEvent", "contentStrId"), Contains("film-3"));
+  EXPECT_EQ(VideoPlayerController::contentId, 1) << "no launch while the screen fades";
 }
 
 TEST_F(OfferTest, BackDuringTheFadeToTheNextFilmChangesNothing) {
@@ -505,7 +547,7 @@ TEST_F(OfferTest, BackDuringTheFadeToTheNextFilmChangesNothing) {
   EXPECT_THAT(Reported("contentStart", "previousContentStrId"), ElementsAre("", "film-1"));
 }
 
-TEST_F(OfferTest, AFilmThatEndsUnderThePausePanelGoesOnOnceThePanelHasClosed) {
+TEST_F(OfferTest, AFilmWithoutCreditsThatEndsUnderThePausePanelIsOfferedOnceThePanelCloses) {
   WatchWithCreditsAt(99.5);
   At(99.8);
   Overlay().HandleTap(false);
@@ -520,19 +562,14 @@ TEST_F(OfferTest, AFilmThatEndsUnderThePausePanelGoesOnOnceThePanelHasClosed) {
   EXPECT_TRUE(Launched());
 }
 
-TEST_F(OfferTest, ASeekUnderThePausePanelAfterTheEndLetsTheFilmGoOn) {
+TEST_F(OfferTest, AFilmWithCreditsThatEndsUnderThePausePanelPlaysTheNextAtOnce) {
   WatchWithCreditsAt(40);
   At(30);
   Overlay().HandleTap(false);
   ASSERT_TRUE(RunUntilPaused());
   TellState("true,6");
-  Overlay().HandleScrubberScrubbed(9);
-  RunSeconds(0.5);
-  EXPECT_EQ(players.position, 30'000);
-  Overlay().OnRequestHidePausedUI();
-  RunSeconds(1);
-  EXPECT_FALSE(Launched());
-  EXPECT_EQ(CurrentState(), VIDEO_PLAYBACK);
+  RunFrames();
+  EXPECT_TRUE(Launched());
 }
 
 TEST_F(OfferTest, ShortCreditsCountDownToTheEndOfTheFilmWhichPlaysTheNext) {

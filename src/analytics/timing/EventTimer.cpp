@@ -1,12 +1,24 @@
 #include "analytics/timing/EventTimer.h"
 
-#include "platform/engine/core/Time.h"
+#include <chrono>
 
 namespace tolm {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const Clock::time_point startUp = Clock::now();
+
+float SecondsSinceStartUp() { return std::chrono::duration<float>(Clock::now() - startUp).count(); }
+
+}  // namespace
+
+std::function<float()> EventTimer::realTime = SecondsSinceStartUp;
 
 void EventTimer::StartTimer(const std::string& timerName) {
-  timerCache.Add(timerName, Time::Unscaled());
-  CreskLogger::Log(fmt::format("Adding Timer {0} at {1}", timerName, Time::Unscaled()));
+  const float now = realTime();
+  timerCache.Add(timerName, now);
+  CreskLogger::Log(fmt::format("Adding Timer {0} at {1}", timerName, now));
 }
 
 float EventTimer::EndTimer(const std::string& timerName) {
@@ -14,8 +26,7 @@ float EventTimer::EndTimer(const std::string& timerName) {
     CreskLogger::Log("End timer returned 0");
     return 0;
   }
-  // The clock stands still within a frame, and 0 would mean that the timer never ran.
-  const float elapsed = std::max(Time::Unscaled() - timerCache.Remove(timerName), 0.001f);
+  const float elapsed = realTime() - timerCache.Remove(timerName);
   CreskLogger::Log(fmt::format("Stopping Timer {0} after {1}", timerName, elapsed));
   return elapsed;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "analytics/timing/LRUCache.h"
@@ -10,8 +11,11 @@ namespace tolm {
 class EventTimer {
  public:
   static constexpr int TimerCacheCapacity = 1000;
-  /// The start of each timer, in seconds of real time.
+  /// The start of each timer, in seconds of `realTime`.
   static inline LRUCache<std::string, float> timerCache{TimerCacheCapacity};
+  /// Seconds of real time since start-up. It runs on between frames, unlike the frame clock, so a
+  /// span within one frame is measured too. Tests put a clock of their own here.
+  static std::function<float()> realTime;
 
   static void StartTimer(const std::string& timerName);
   /// The seconds since the timer last started, or 0 when there is no such timer.

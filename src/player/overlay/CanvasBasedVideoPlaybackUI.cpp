@@ -117,8 +117,9 @@ Routine Overlay::HidePausedUI() {
   lastTimePaused = Time::Now() + 1;
 
   co_await Seconds(0.6f);
-  // A pause that came meanwhile, such as for a dialog, stands.
-  if (!IsPausedOrPausing()) UserPressedResumeEvent.Raise();
+  UserPressedResumeEvent.Raise();
+  while (pauseCanvas->Enabled()) co_await NextFrame();
+  pausedState = Playing;
 }
 
 void Overlay::TweenPauseCanvas(float from, float to, bool inOrOut) {

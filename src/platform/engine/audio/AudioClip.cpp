@@ -61,4 +61,19 @@ AudioClipPtr AudioClip::Load(std::string_view name) {
   return clip;
 }
 
+AudioClipPtr AudioClip::Create(std::string_view name, int lengthSamples, int channels,
+                               int sampleRate) {
+  if (channels < 1 || channels > 2 || lengthSamples < 0 || sampleRate <= 0) {
+    Log::Warning(fmt::format(
+        "the clip {} cannot be made: {} channels, {} samples at {} Hz; a clip has one or two "
+        "channels, no fewer than 0 samples and a rate above 0",
+        name, channels, lengthSamples, sampleRate));
+    return nullptr;
+  }
+  auto clip = std::make_shared<AudioClip>(
+      AudioClip{.name = std::string(name), .channels = channels, .sampleRate = sampleRate});
+  clip->samples.resize(static_cast<std::size_t>(lengthSamples) * channels);
+  return clip;
+}
+
 }  // namespace tolm

@@ -20,6 +20,10 @@ struct AudioClip {
   /// "sounds/<name>.wav" of the assets (16-bit PCM), shared between callers. A file that cannot be
   /// read gives a log line and a clip without samples.
   static AudioClipPtr Load(std::string_view name);
+  /// A silent clip of that many samples in each channel; none, with a log line, for a format that
+  /// cannot be played.
+  static AudioClipPtr Create(std::string_view name, int lengthSamples, int channels,
+                             int sampleRate);
 
   /// Samples in each channel.
   int FrameCount() const { return static_cast<int>(samples.size()) / channels; }

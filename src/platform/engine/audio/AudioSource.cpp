@@ -20,7 +20,8 @@ void Silence(AudioOutput::Voice voice) {
 }  // namespace
 
 void AudioSource::Play() {
-  if (state != State::Stopped) frame = 0;
+  if (state != State::Stopped && !positionSet) frame = 0;
+  positionSet = false;
   StopClipVoice();
   state = clip && Enabled() && Owner().ActiveInHierarchy() ? State::Playing : State::Stopped;
   StartClipVoice();
@@ -53,6 +54,7 @@ void AudioSource::UnPause() {
 
 void AudioSource::SetTimeSamples(int samples) {
   frame = std::clamp(samples, 0, clip ? clip->FrameCount() : 0);
+  positionSet = true;
   StopClipVoice();
   StartClipVoice();
 }

@@ -19,7 +19,7 @@ class AudioSource : public Component {
   bool playOnEnable = false;
   bool bypassEffects = false;  ///< Keeps the sound plain whatever `spatialBlend` says.
 
-  /// Starts `clip` from the beginning, or from a position set since it last stopped.
+  /// Starts `clip` from the beginning, or from the position set since it last started or stopped.
   void Play();
   /// Plays a clip once on top of whatever else this source plays.
   void PlayOneShot(const AudioClipPtr& oneShot, float volumeScale = 1);
@@ -57,6 +57,7 @@ class AudioSource : public Component {
 
   State state = State::Stopped;
   double frame = 0;
+  bool positionSet = false;  ///< Since the clip last started, so that `Play` goes from there.
   std::optional<Sounding> clipVoice;
   std::vector<Sounding> oneShots;
 };

@@ -39,9 +39,7 @@ void AudioController360::OnFrame() {
 
 void AudioController360::CreateClip(const char* name, AudioClipPtr& clip,
                                     const Ref<AudioSource>& source) const {
-  clip = std::make_shared<AudioClip>(
-      AudioClip{.name = name, .channels = _channels, .sampleRate = _sampleRate});
-  clip->samples.resize(static_cast<std::size_t>(_lengthSamples) * _channels);
+  clip = AudioClip::Create(name, _lengthSamples, _channels, _sampleRate);
   source->clip = clip;
 }
 
@@ -106,9 +104,6 @@ void AudioController360::Weigh(const Ref<AudioSource>& source, float& weight, fl
 
 void AudioController360::Play() {
   if (audioSourceNorth && audioClipNorth) {
-    // This engine starts a source that plays already from the beginning, and only a stopped one
-    // from the position that it was given.
-    Stop();
     SetTimeSamples(_timeSamples);
     audioSourceNorth->Play();
   } else {
@@ -148,9 +143,9 @@ bool AudioController360::isAllPlaying() const {
 }
 
 void AudioController360::AudioClipCreate(int lengthSamples, int channels, int sampleRate) {
-  // A clip of no channels, or of a negative length, could not even be made.
-  if (lengthSamples <= 0 || channels < 1 || channels > 2 || sampleRate <= 0) {
-    Log::Error("the mixer's clips need a length, a sample rate and one or two channels");
+  // A clip of a negative length could not even be made.
+  if (lengthSamples <= 0 || sampleRate <= 0) {
+    Log::Error("the mixer's clips need a length and a sample rate above 0");
     return;
   }
   _lengthSamples = lengthSamples;

@@ -68,7 +68,7 @@ class AudioController360 : public Component {
   bool isAnyPlaying() const;
   bool isAllPlaying() const;
 
-  /// Has four silent clips made over the next four frames. The engine plays one or two channels.
+  /// Has four silent clips made over the next four frames.
   void AudioClipCreate(int lengthSamples, int channels, int sampleRate);
   /// Queues a block for stream 1 (north) to 4 (west), and drops one for any other.
   void SetData(std::shared_ptr<std::vector<float>> data, int offset, int stream, float pts);
