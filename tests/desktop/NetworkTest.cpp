@@ -159,6 +159,13 @@ TEST_F(NetworkTest, AnythingButARegularFileIsRefusedAtOnceAndSaysWhatItIs) {
   EXPECT_EQ(WhyNotAFile(folder.Write("file", "")), std::nullopt);
 }
 
+TEST_F(NetworkTest, ALocalFileLargerThanAnAnswerMayBeIsRefusedWithoutBeingReadWhole) {
+  // Sparse, so that it costs nothing on the disk; held whole, it would not fit in memory.
+  const auto huge = folder / "huge.jpg";
+  std::filesystem::resize_file(folder.Write(huge, ""), std::uintmax_t{1} << 40);
+  EXPECT_EQ(Send({Address::OfFile(huge)}).error, "the answer is larger than 67108864 bytes");
+}
+
 TEST_F(NetworkTest, ATransferIsJudgedByItsProgressAndNotByEachByte) {
   FileServer server;
   server.Put("/file", std::string(64 << 10, 'x'));

@@ -87,7 +87,10 @@ Routine SphericalThumbnailPreviewManager::loadImageFromDiskCache(std::filesystem
   while (!call->IsDone()) co_await NextFrame();
 
   std::optional<Bitmap> picture;
-  if (!call->Response().Failed()) {
+  if (call->Response().Failed()) {
+    Log::Warning(
+        fmt::format("the still {} cannot be read: {}", path.native(), call->Response().error));
+  } else {
     co_await ToWorker();
     picture = Service<PictureDecoder>::Get().Decode(call->Response().body);
     co_await ToMainThread();
