@@ -22,27 +22,32 @@ TEST_F(ContentPluginTest, ACatalogueThatCannotBeReadCountsAsOffline) {
   catalogue.Add(1);
   const std::string good = catalogue.Json();
   const std::string nested = std::string(200'000, '[') + std::string(200'000, ']');
+  std::string wide = "\xFF\xFE";
+  for (const char c : good) wide += {c, '\0'};
   const struct {
     std::string text;
     FileServer::Mishap mishap;
+    const char* cause;  ///< As the log line names it.
   } cases[] = {
-      {good, {.cutAfter = 20}},
-      {good, {.status = 500}},
-      {good, {.redirect = "file://" + folder.Write("local.json", good).native()}},
-      {good.substr(0, good.size() - 1)},
-      {""},
-      {"<html>Please log in</html>"},
-      {R"({"films": {}})"},
-      {R"({"films": [], "configuration": )" + nested + "}"},
-      {good + std::string(17 << 20, ' ')},
+      {good, {.cutAfter = 20}, "transfer closed"},
+      {good, {.status = 500}, "the server answered 500"},
+      {good, {.redirect = "file://" + folder.Write("local.json", good).native()}, "\"file\""},
+      {good.substr(0, good.size() - 1), {}, "not valid JSON at line 1, column"},
+      {"", {}, "no JSON here"},
+      {"<html>Please log in</html>", {}, "not JSON but HTML"},
+      {wide, {}, "this is UTF-16, not UTF-8; save it as UTF-8"},
+      {R"({"films": {}})", {}, "\"films\" must be a list"},
+      {R"({"films": [], "configuration": )" + nested + "}", {}, "nested too deeply"},
+      {good + std::string(17 << 20, ' '), {}, "larger than"},
   };
-  for (const auto& [text, mishap] : cases) {
+  for (const auto& [text, mishap, cause] : cases) {
     SCOPED_TRACE(text.substr(0, 40));
     server.Put("/catalogue.json", text);
     server.Inject("/catalogue.json", mishap);
     Launch();
     EXPECT_EQ(Loader().lastLoadState, LoadingType::NONE);
     EXPECT_THAT(Loader().GetCategories()->display, ElementsAre(1, -1));
+    EXPECT_THAT(log.Lines(), Contains(AllOf(HasSubstr("cannot be read"), HasSubstr(cause))));
   }
   EXPECT_EQ(log.Count("cannot be read"), std::ssize(cases));
 }

@@ -89,7 +89,8 @@ TEST(Json, WhatCannotBeReadIsSaidInPlainWords) {
       {std::string("\0[\0]", 4), "this is UTF-16"},
       {std::string(65, '[') + std::string(65, ']'), "nested too deeply"},
       {"{\"a\":\n  [1,, 2]}", "not valid JSON at line 2, column 6; look for a missing quote"},
-      {"", "not valid JSON at line 1, column 1"},
+      {" \n", "there is no JSON here"},
+      {"<!DOCTYPE html>", "not JSON but HTML"},
       {"{\"a\": \"\xff\",, 1}", "not valid JSON at line 1, column 11"},
       {"[1, \xff]", "not valid JSON at line 1, column 5"},
   };

@@ -42,6 +42,12 @@ json ParseJson(std::string_view text, std::vector<JsonRepair>* repairs) {
   try {
     document = json::parse(repaired.text);
   } catch (const json::parse_error& error) {
+    const std::string_view start = Trim(text);
+    if (start.empty())
+      throw std::runtime_error("there is no JSON here, only white space or nothing");
+    // Such as the page of a login or of an error, served in its place.
+    if (start.starts_with('<'))
+      throw std::runtime_error("this is not JSON but HTML or XML; check where it comes from");
     // The library's own message is a jumble of codes; this one says where to look.
     throw std::runtime_error(
         fmt::format("this is not valid JSON at {}; look for a missing quote, comma or brace",
