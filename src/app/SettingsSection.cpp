@@ -22,15 +22,13 @@ json SettingsSource::ParseObject() const {
   const JsonText repaired = RepairJson(text);
   if (!repaired.repairs.empty()) {
     const JsonRepair& first = repaired.repairs.front();
-    Fail(first.offset, fmt::format("{} is not UTF-8; save the file as UTF-8", PlaceName(first)));
+    Fail(first.offset, Problem(first, "the file", 0, false));
   }
   try {
     json document = json::parse(repaired.text);
     if (document.is_object()) return document;
   } catch (const json::parse_error& error) {
     Fail(error.byte - 1, "this is not valid JSON; look for a missing quote, comma or brace");
-  } catch (const json::out_of_range&) {
-    Fail(0, "a number in this file is too large");
   }
   Fail(0, "the settings must be one object in braces");
 }

@@ -60,6 +60,10 @@ TEST(SettingsFile, AMistakeIsNamedWithItsLineAndWithoutItsValue) {
       {"{\"build\": {\"qa\": true},\n\"country\": \"F\xc9\"}",
        "line 2: \"country\" is not UTF-8; save the file as UTF-8"},
       {"{\n\n\"co\xc9\": 1}", "line 3: the key \"co\uFFFD\" is not UTF-8; save the file as UTF-8"},
+      {"{\"analytics\": {\n\"flushInterval\": 1e400}}",
+       "line 2: \"analytics.flushInterval\" holds 1e400, a number too large for a double; write "
+       "one between "
+       "-1.7e308 and 1.7e308"},
       {"{\n\"country\": \"France\"}", "line 2: \"country\" must be two letters, such as \"FR\""},
       {"{\"country\": \"F1\"}", "line 1: \"country\" must be two letters, such as \"FR\""},
       {"{\"environments\": {\"STAGING\": {\n\"catalogue\": \"/nothing\"}}}",

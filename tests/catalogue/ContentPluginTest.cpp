@@ -22,27 +22,32 @@ TEST_F(ContentPluginTest, ACatalogueThatCannotBeReadCountsAsOffline) {
   catalogue.Add(1);
   const std::string good = catalogue.Json();
   const std::string nested = std::string(200'000, '[') + std::string(200'000, ']');
+  std::string wide = "\xFF\xFE";
+  for (const char c : good) wide += {c, '\0'};
   const struct {
     std::string text;
     FileServer::Mishap mishap;
+    const char* cause;  ///< As the log line names it.
   } cases[] = {
-      {good, {.cutAfter = 20}},
-      {good, {.status = 500}},
-      {good, {.redirect = "file://" + folder.Write("local.json", good).native()}},
-      {good.substr(0, good.size() - 1)},
-      {""},
-      {"<html>Please log in</html>"},
-      {R"({"films": {}})"},
-      {R"({"films": [], "configuration": )" + nested + "}"},
-      {good + std::string(17 << 20, ' ')},
+      {good, {.cutAfter = 20}, "transfer closed"},
+      {good, {.status = 500}, "the server answered 500"},
+      {good, {.redirect = "file://" + folder.Write("local.json", good).native()}, "\"file\""},
+      {good.substr(0, good.size() - 1), {}, "not valid JSON at line 1, column"},
+      {"", {}, "no JSON here"},
+      {"<html>Please log in</html>", {}, "not JSON but HTML"},
+      {wide, {}, "this is UTF-16, not UTF-8; save it as UTF-8"},
+      {R"({"films": {}})", {}, "\"films\" must be a list"},
+      {R"({"films": [], "configuration": )" + nested + "}", {}, "nested too deeply"},
+      {good + std::string(17 << 20, ' '), {}, "larger than"},
   };
-  for (const auto& [text, mishap] : cases) {
+  for (const auto& [text, mishap, cause] : cases) {
     SCOPED_TRACE(text.substr(0, 40));
     server.Put("/catalogue.json", text);
     server.Inject("/catalogue.json", mishap);
     Launch();
     EXPECT_EQ(Loader().lastLoadState, LoadingType::NONE);
     EXPECT_THAT(Loader().GetCategories()->display, ElementsAre(1, -1));
+    EXPECT_THAT(log.Lines(), Contains(AllOf(HasSubstr("cannot be read"), HasSubstr(cause))));
   }
   EXPECT_EQ(log.Count("cannot be read"), std::ssize(cases));
 }
@@ -81,37 +86,54 @@ TEST_F(ContentPluginTest, ABadFilmIsLeftOutWithOneWarningThatNamesTheKey) {
   }
 }
 
-TEST_F(ContentPluginTest, TextThatIsNotUtf8CostsOnlyTheFilmThatHoldsIt) {
+TEST_F(ContentPluginTest, BadTextOrAHugeNumberCostsOnlyTheFilmThatHoldsIt) {
   const struct {
     const char* patch;
-    const char* bytes;  ///< In place of "<bad>", once the catalogue is written.
-    const char* named;
+    std::string bytes;    ///< In place of "<bad>", or of "\"<raw>\"", once it is written.
+    const char* problem;  ///< With the offset of the bytes in place of "{}".
   } cases[] = {
-      {R"({"title": "Caf<bad>"})", "\xE9", "\"title\""},
-      {R"({"description": "<bad> under water"})", "\xFF\xFE", "\"description\""},
-      {R"({"ti<bad>tle": "Other"})", "\x92", "the key \"ti\uFFFDtle\""},
-      {R"({"byline": "cut short <bad>"})", "\xE2\x82", "\"byline\""},
-      {R"({"keywords": ["sea", "<bad>"]})", "\xC0\xAF", "\"keywords\""},
-      {R"({"short_name": "a<bad>b"})", "\x80", "\"short_name\""},
-      {R"({"media": {"thumbnail": "<bad>.png"}})", "\xED\xA0\x80", "\"media.thumbnail\""},
-      {R"({"str_id": "<bad>"})", "\\udc00", "\"str_id\""},
+      {R"({"title": "Caf<bad>"})", "\xE9", "\"title\" is not UTF-8 at byte offset {};"},
+      {R"({"description": "<bad> under water"})", "\xFF\xFE",
+       "\"description\" is not UTF-8 at byte offset {};"},
+      {R"({"ti<bad>tle": "Other"})", "\x92",
+       "the key \"ti\uFFFDtle\" is not UTF-8 at byte offset {};"},
+      {R"({"byline": "cut short <bad>"})", "\xE2\x82",
+       "\"byline\" is not UTF-8 at byte offset {};"},
+      {R"({"keywords": ["sea", "<bad>"]})", "\xC0\xAF",
+       "\"keywords\" is not UTF-8 at byte offset {};"},
+      {R"({"short_name": "a<bad>b"})", "\x80", "\"short_name\" is not UTF-8 at byte offset {};"},
+      {R"({"media": {"thumbnail": "<bad>.png"}})", "\xED\xA0\x80",
+       "\"media.thumbnail\" is not UTF-8 at byte offset {};"},
+      {R"({"str_id": "<bad>"})", "\\udc00",
+       "\"str_id\" holds \\udc00 at byte offset {}, half of a surrogate pair without its other "
+       "half; escape both halves"},
+      {R"({"credit_start_time": "<raw>"})", "1e400",
+       "\"credit_start_time\" holds 1e400 at byte offset {}, a number too large for a double; "
+       "write one between"},
+      {R"({"media": {"video": {"size": "<raw>"}}})", "-2E+999",
+       "\"media.video.size\" holds -2E+999 at byte offset {}"},
+      {R"({"ext": {"priority": "<raw>"}})", std::string(400, '9'),
+       "\"ext.priority\" holds 999999999999999999999999... at byte offset {}"},
+      {R"({"rating": ["<raw>"]})", "1e400", "\"rating\" holds 1e400 at byte offset {}"},
   };
-  std::map<std::string, std::string> bytes = {{"C", "\xF5"}, {"K", "\xF8"}};
-  catalogue.Add(1);
+  std::map<std::string, std::string> bytes = {{"C", "\xF5"}, {"K", "\xF8"}, {"N", "1e309"}};
+  catalogue.Add(1).patch = R"({"credit_start_time": 1e-400})";
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    catalogue.Add(100 + i).patch = ReplaceAll(cases[i].patch, "<bad>", fmt::format("<bad{}>", i));
+    const std::string patch = ReplaceAll(cases[i].patch, "<raw>", fmt::format("<raw{}>", i));
+    catalogue.Add(100 + i).patch = ReplaceAll(patch, "<bad>", fmt::format("<bad{}>", i));
     bytes[std::to_string(i)] = cases[i].bytes;
   }
   catalogue.Add(2);
   catalogue.patch = R"({"categories": {"categories": [{"id": 5, "title": "Sea<badC>"},
-    {"id": 6, "title": "All"}]}, "configuration": {"note": "<badK>"}})";
+    {"id": 6, "title": "All"}]}, "configuration": {"note": "<badK>"}, "version": "<rawN>"})";
 
   std::string text = catalogue.Json();
   std::map<std::string, std::size_t> offsets;
-  for (std::size_t at; (at = text.find("<bad")) != std::string::npos;) {
-    const std::size_t end = text.find('>', at);
-    const std::string name = text.substr(at + 4, end - at - 4);
-    text.replace(at, end + 1 - at, bytes.at(name));
+  for (std::size_t at; (at = std::min(text.find("<bad"), text.find("\"<raw"))) != text.npos;) {
+    const bool raw = text[at] == '"';
+    const std::size_t end = text.find('>', at) + (raw ? 2 : 1);
+    const std::string name = text.substr(at + (raw ? 5 : 4), end - at - (raw ? 7 : 5));
+    text.replace(at, end - at, bytes.at(name));
     offsets[name] = at;
   }
   sources.fallback = catalogue.Write(folder / "films").native();
@@ -119,18 +141,18 @@ TEST_F(ContentPluginTest, TextThatIsNotUtf8CostsOnlyTheFilmThatHoldsIt) {
   Launch();
 
   EXPECT_THAT(Loader().availableIds, ElementsAre(1, 2));
+  EXPECT_EQ(Loader().getContentForId(1)->creditStartTime, 0);
   EXPECT_THAT(Loader().GetCategories()->display, ElementsAre(6, -1));
-  const auto warned = [&](const std::string& place, const std::string& named,
+  const auto warned = [&](const std::string& place, const std::string& problem,
                           const std::string& name) {
-    const std::string problem =
-        fmt::format("{} is not UTF-8 at byte offset {};", named, offsets.at(name));
-    EXPECT_THAT(log.Lines(), Contains(AllOf(HasSubstr(place), HasSubstr(problem))).Times(1))
-        << problem;
+    const std::string said = fmt::format(fmt::runtime(problem), offsets.at(name));
+    EXPECT_THAT(log.Lines(), Contains(AllOf(HasSubstr(place), HasSubstr(said))).Times(1)) << said;
   };
   for (std::size_t i = 0; i < std::size(cases); ++i)
-    warned(fmt::format("film number {} (", i + 2), cases[i].named, std::to_string(i));
-  warned("category number 1 (", "\"title\"", "C");
-  warned("catalogue.json: ", "\"configuration.note\"", "K");
+    warned(fmt::format("film number {} (", i + 2), cases[i].problem, std::to_string(i));
+  warned("category number 1 (", "\"title\" is not UTF-8 at byte offset {};", "C");
+  warned("catalogue.json: ", "\"configuration.note\" is not UTF-8 at byte offset {};", "K");
+  warned("catalogue.json: ", "\"version\" holds 1e309 at byte offset {}", "N");
 }
 
 TEST_F(ContentPluginTest, PathsInARemoteCatalogueStayOnItsServer) {

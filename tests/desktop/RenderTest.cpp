@@ -115,5 +115,26 @@ TEST_F(RenderTest, ReadsAPictureAndRefusesDamagedOnes) {
   EXPECT_FALSE(decoder.Decode(PlainPicture({}, 20'000, 1)));
 }
 
+TEST_F(RenderTest, ATextTooLongToShowWholeEndsInAnEllipsisAndAZeroByteEndsNothing) {
+  const auto shape = [](std::string text, float width, int maxLines) {
+    return Service<TextShaper>::Get().Shape(
+        {.runs = {TextRun{std::move(text)}}, .width = width, .maxLines = maxLines});
+  };
+  std::string chinese;
+  for (int i = 0; i < 35'000; ++i) chinese += "电影";
+  for (const int maxLines : {2, 0}) {
+    SCOPED_TRACE(maxLines);
+    const ShapedText shaped = shape(chinese, 20, maxLines);
+    EXPECT_TRUE(shaped.picture) << "its letters are drawn";
+    EXPECT_TRUE(shaped.truncated);
+    EXPECT_NEAR(shaped.size.x, 20, 1);
+  }
+
+  const ShapedText joined = shape("Short hidden", 0, 1);
+  const ShapedText withZero = shape(std::string("Short\0 hidden", 13), 0, 1);
+  EXPECT_NEAR(withZero.size.x, joined.size.x, 0.01f);
+  EXPECT_FALSE(withZero.truncated);
+}
+
 }  // namespace
 }  // namespace tolm

@@ -30,7 +30,8 @@ TEST_F(StartingTest, ACatalogueThatIsNotJsonIsWarnedOfOnceWithWhereToLook) {
   Do("wait state HOME\nwait text \"No connection\"");
   Finish();
   const std::string log = Log();
-  EXPECT_THAT(log, testing::HasSubstr("not valid JSON at line 1, column 1; look for a missing"));
+  EXPECT_THAT(log,
+              testing::HasSubstr("this is not JSON but HTML or XML; check where it comes from"));
   EXPECT_THAT(log, Not(testing::HasSubstr("json.exception")));
   const auto first = log.find("cannot be read");
   EXPECT_EQ(log.find("cannot be read", first + 1), std::string::npos) << log;

@@ -83,10 +83,14 @@ TEST(Strings, NumbersAreReadWholeOrNotAtAll) {
 
 TEST(Json, WhatCannotBeReadIsSaidInPlainWords) {
   const std::pair<std::string, const char*> cases[] = {
-      {R"({"size": 1e400})", "a number too large"},
+      {"{\n \"size\": 1e400}", "a number too large for a double at line 2, column 10; write"},
+      {"\xFF\xFE{\0}\0", "this is UTF-16, not UTF-8; save it as UTF-8"},
+      {std::string("{\0\"\0a\0\"\0:\0 \0001\0}\0", 16), "this is UTF-16"},
+      {std::string("\0[\0]", 4), "this is UTF-16"},
       {std::string(65, '[') + std::string(65, ']'), "nested too deeply"},
       {"{\"a\":\n  [1,, 2]}", "not valid JSON at line 2, column 6; look for a missing quote"},
-      {"", "not valid JSON at line 1, column 1"},
+      {" \n", "there is no JSON here"},
+      {"<!DOCTYPE html>", "not JSON but HTML"},
       {"{\"a\": \"\xff\",, 1}", "not valid JSON at line 1, column 11"},
       {"[1, \xff]", "not valid JSON at line 1, column 5"},
   };
@@ -97,14 +101,16 @@ TEST(Json, WhatCannotBeReadIsSaidInPlainWords) {
   }
 }
 
-TEST(Json, TextThatIsNotUtf8IsRepairedAndSaysWhere) {
+TEST(Json, WhatNoReaderCouldTakeIsRepairedAndSaysWhere) {
   using Path = std::vector<JsonStep>;
+  using Kind = JsonRepair::Kind;
   const struct {
     std::string text;
     std::string read;
     std::vector<std::size_t> offsets;
     Path path;  ///< Of the first repair.
     bool inKey = false;
+    Kind kind = Kind::NotUtf8;
   } cases[] = {
       {R"(["é😀", "\ud83d\ude00", "\u00e9"])", R"(["é😀","😀","é"])", {}, {}},
       {"{\"a\": [1, {\"b\": \"x\xC3\"}]}",
@@ -116,10 +122,26 @@ TEST(Json, TextThatIsNotUtf8IsRepairedAndSaysWhere) {
        R"(["���","\\���",2])",
        {2, 11},
        {{.position = 0}}},
-      {R"(["\ud800x", "\udc00"])", R"(["�x","�"])", {2, 13}, {{.position = 0}}},
+      {R"(["\ud800x", "\udc00"])",
+       R"(["�x","�"])",
+       {2, 13},
+       {{.position = 0}},
+       false,
+       Kind::LoneSurrogate},
+      {R"({"a": [1.5, -2E+400], "b": 1e-400, "c": 01e400})", "", {}, {}},
+      {R"({"a": [1.5, -2E+400], "b": 1e-400})",
+       R"({"a":[1.5,null],"b":0.0})",
+       {12},
+       {{"a"}, {.position = 1}},
+       false,
+       Kind::HugeNumber},
   };
   for (const auto& entry : cases) {
     std::vector<JsonRepair> repairs;
+    if (entry.read.empty()) {
+      EXPECT_THROW(ParseJson(entry.text, &repairs), std::runtime_error) << "it is still not JSON";
+      continue;
+    }
     EXPECT_EQ(ParseJson(entry.text, &repairs).dump(), entry.read) << entry.text;
     std::vector<std::size_t> offsets;
     for (const JsonRepair& repair : repairs) offsets.push_back(repair.offset);
@@ -127,6 +149,7 @@ TEST(Json, TextThatIsNotUtf8IsRepairedAndSaysWhere) {
     if (repairs.empty()) continue;
     EXPECT_EQ(repairs[0].path, entry.path) << entry.text;
     EXPECT_EQ(repairs[0].inKey, entry.inKey) << entry.text;
+    EXPECT_EQ(repairs[0].kind, entry.kind) << entry.text;
   }
 }
 

@@ -596,6 +596,17 @@ TEST_F(OfferTest, CreditsInTheLastSecondAreTakenForNoneAndTheOfferFollowsTheEnd)
   EXPECT_TRUE(Launched());
 }
 
+TEST_F(OfferTest, CreditsBeforeTheStartAreTakenForNone) {
+  WatchWithCreditsAt(-5);
+  At(2);
+  EXPECT_FALSE(Offered());
+  At(20);
+  EXPECT_FALSE(Launched());
+  TellState("true,6");
+  RunFrames(3);
+  EXPECT_TRUE(Offered());
+}
+
 // Films 1 and 2 can be streamed; 3 is being downloaded and 4 waits in the queue; 5 has an update
 // coming; 6 says nothing of streaming; 7 cannot be streamed, but 8 is on the device; 9 is missing.
 class NextFilmTest : public PlaybackTest {

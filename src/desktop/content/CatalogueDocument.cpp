@@ -22,20 +22,21 @@ constexpr int kDownloads = -1;
 const std::vector<JsonStep> kFilms = {{.key = "films"}};
 const std::vector<JsonStep> kCategories = {{.key = "categories"}, {.key = "categories"}};
 
-/// What a person is told of a text that is not UTF-8, named from `depth` steps down its path.
-std::string NotUtf8(const JsonRepair& repair, std::size_t depth) {
-  return fmt::format("{} is not UTF-8 at byte offset {}; save the catalogue as UTF-8",
-                     PlaceName(repair, depth), repair.offset);
+/// What a person is told of a value that had to be repaired, named from `depth` steps down its
+/// path.
+std::string Repaired(const JsonRepair& repair, std::size_t depth) {
+  return Problem(repair, "the catalogue", depth);
 }
 
-/// Whether the repaired text lies inside the value at `place`.
+/// Whether the repaired value lies inside the value at `place`.
 bool IsUnder(const JsonRepair& repair, std::span<const JsonStep> place) {
   return repair.path.size() > place.size() &&
          std::ranges::equal(place, std::span(repair.path).first(place.size()));
 }
 
 /// Calls `read` with each entry of `list` that has an id of its own; it throws to refuse one. An
-/// entry that held text that is not UTF-8 is refused too. `place` is where the list stands.
+/// entry that held a value that had to be repaired is refused too, since it is not what its
+/// publisher meant. `place` is where the list stands.
 void ReadEach(const json& list, std::vector<JsonStep> place, std::span<const JsonRepair> repairs,
               std::string_view kind, const std::string& base, const auto& read) {
   std::set<int> ids;
@@ -46,7 +47,7 @@ void ReadEach(const json& list, std::vector<JsonStep> place, std::span<const Jso
     try {
       const auto repaired = std::ranges::find_if(
           repairs, [&](const JsonRepair& repair) { return IsUnder(repair, place); });
-      if (repaired != repairs.end()) throw std::runtime_error(NotUtf8(*repaired, place.size()));
+      if (repaired != repairs.end()) throw std::runtime_error(Repaired(*repaired, place.size()));
       int id = 0;
       JsonFields(entry).Read("id", id);
       if (ids.contains(id)) throw std::runtime_error("its \"id\" is already taken");
@@ -113,10 +114,10 @@ CatalogueDocument CatalogueDocument::Read(std::string_view text, const std::stri
       configuration && !configuration->is_null()) {
     document.configuration = configuration->dump();
   }
-  // Elsewhere the text is kept as repaired, since there is no film or category to leave out.
+  // Elsewhere the value is kept as repaired, since there is no film or category to leave out.
   for (const JsonRepair& repair : repairs) {
     if (!IsUnder(repair, kFilms) && !IsUnder(repair, kCategories))
-      Log::Warning(fmt::format("{}: {}", Address::ForLog(base), NotUtf8(repair, 0)));
+      Log::Warning(fmt::format("{}: {}", Address::ForLog(base), Repaired(repair, 0)));
   }
   return document;
 }

@@ -17,11 +17,15 @@ constexpr float kPixelsPerEm = 40;
 constexpr float kUnitsPerEm = kPixelsPerEm * PANGO_SCALE;
 constexpr int kMargin = 4;
 constexpr int kLongestSide = 4096;
+/// More characters than a picture of the longest side could show. Far longer runs of one font
+/// shape to no glyphs at all (Chinese from about 52,000 characters), so the rest is cut.
+constexpr std::size_t kLongestText = 20'000;
+constexpr std::string_view kEllipsis = "\u2026";
 
-void AddStyle(PangoAttrList* list, const TextRun& run, std::size_t start) {
+void AddStyle(PangoAttrList* list, const TextRun& run, std::size_t start, std::size_t end) {
   const auto add = [&](PangoAttribute* attribute) {
     attribute->start_index = start;
-    attribute->end_index = start + run.text.size();
+    attribute->end_index = end;
     pango_attr_list_insert(list, attribute);
   };
   if (run.bold) add(pango_attr_weight_new(PANGO_WEIGHT_BOLD));
@@ -36,7 +40,30 @@ void AddStyle(PangoAttrList* list, const TextRun& run, std::size_t start) {
   }
 }
 
-Layout MakeLayout(PangoContext* context, const TextRequest& request) {
+/// The runs as one text, with their styles added to `styles`. A text of more than `kLongestText`
+/// characters ends in an ellipsis there, and sets `cut`.
+std::string JoinRuns(const std::vector<TextRun>& runs, PangoAttrList* styles, bool& cut) {
+  std::string text;
+  std::size_t characters = 0;
+  cut = false;
+  for (const TextRun& run : runs) {
+    const std::size_t start = text.size();
+    for (const char byte : run.text) {
+      const bool startsCharacter = (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+      if (startsCharacter && characters++ == kLongestText) break;
+      // Pango ends the text at a zero byte, whatever length it is given.
+      if (byte != '\0') text += byte;
+    }
+    cut = characters > kLongestText;
+    if (cut) text += kEllipsis;
+    AddStyle(styles, run, start, text.size());
+    if (cut) break;
+  }
+  return text;
+}
+
+/// `cut` tells whether the text was too long to be laid out whole.
+Layout MakeLayout(PangoContext* context, const TextRequest& request, bool& cut) {
   constexpr PangoWeight kWeights[] = {PANGO_WEIGHT_NORMAL, PANGO_WEIGHT_MEDIUM, PANGO_WEIGHT_BOLD};
   PangoLayout* layout = pango_layout_new(context);
   PangoFontDescription* font = pango_font_description_new();
@@ -46,12 +73,8 @@ Layout MakeLayout(PangoContext* context, const TextRequest& request) {
   pango_layout_set_font_description(layout, font);
   pango_font_description_free(font);
 
-  std::string text;
   PangoAttrList* styles = pango_attr_list_new();
-  for (const TextRun& run : request.runs) {
-    AddStyle(styles, run, text.size());
-    text += run.text;
-  }
+  const std::string text = JoinRuns(request.runs, styles, cut);
   pango_attr_list_insert(styles,
                          pango_attr_line_height_new_absolute(request.lineHeight * kUnitsPerEm));
   pango_layout_set_text(layout, text.data(), text.size());
@@ -89,7 +112,8 @@ std::shared_ptr<PangoContext> LoadFonts() {
   pango_cairo_context_set_font_options(context, options);
   cairo_font_options_destroy(options);
   pango_context_set_round_glyph_positions(context, FALSE);
-  pango_layout_get_line_count(MakeLayout(context, {.runs = {TextRun{"Tolm 影 🎬"}}}).get());
+  bool cut = false;
+  pango_layout_get_line_count(MakeLayout(context, {.runs = {TextRun{"Tolm 影 🎬"}}}, cut).get());
   return {context, g_object_unref};
 }
 
@@ -98,11 +122,12 @@ std::shared_ptr<PangoContext> LoadFonts() {
 PangoTextShaper::PangoTextShaper() : context(std::async(std::launch::async, LoadFonts)) {}
 
 ShapedText PangoTextShaper::Shape(const TextRequest& request) {
-  const Layout layout = MakeLayout(context.get().get(), request);
+  bool cut = false;
+  const Layout layout = MakeLayout(context.get().get(), request, cut);
   PangoRectangle ink, logical;
   pango_layout_get_extents(layout.get(), &ink, &logical);
   ShapedText shaped{.size = InEms(logical, kUnitsPerEm).Size()};
-  shaped.truncated = pango_layout_is_ellipsized(layout.get());
+  shaped.truncated = cut || pango_layout_is_ellipsized(layout.get());
 
   PangoLayoutIter* line = pango_layout_get_iter(layout.get());
   do {

@@ -43,8 +43,10 @@ void AutoQueueController::SetTimes(double creditStartTime, double videoDuration)
     duration = std::nan("");
     return;
   }
+  // A time before the film's start is no credit start either: taken as one, the offer would open
+  // at once and play the next film unasked.
   playWhenVideoFinished =
-      creditStartTime == 0 || static_cast<float>(videoDuration - creditStartTime) <= 1;
+      creditStartTime <= 0 || static_cast<float>(videoDuration - creditStartTime) <= 1;
   if (playWhenVideoFinished) {
     SetTrackTimes(videoDuration + 1, creditDurationOnceHit - 1);
   } else {

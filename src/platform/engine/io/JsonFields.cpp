@@ -15,29 +15,58 @@ namespace {
 
 using nlohmann::json;
 
+/// Where the byte before `end` stands, for a person.
+std::string LineAndColumn(std::string_view text, std::size_t end) {
+  const std::string_view before = text.substr(0, std::min(end, text.size()));
+  const std::size_t lineStart = before.find_last_of('\n');
+  const std::size_t column =
+      lineStart == std::string_view::npos ? before.size() : before.size() - lineStart - 1;
+  return fmt::format("line {}, column {}", 1 + std::ranges::count(before, '\n'),
+                     std::max<std::size_t>(column, 1));
+}
+
+/// Whether the text is in the wide encoding that JSON from outside sometimes comes in: it begins
+/// with a byte order mark, or with an ASCII character spread over two bytes, one of them 0.
+bool IsUtf16(std::string_view text) {
+  if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) return true;
+  return text.size() >= 2 && (text[0] == '\0') != (text[1] == '\0');
+}
+
 }  // namespace
 
 json ParseJson(std::string_view text, std::vector<JsonRepair>* repairs) {
+  if (IsUtf16(text)) throw std::runtime_error("this is UTF-16, not UTF-8; save it as UTF-8");
   JsonText repaired = RepairJson(text);
   if (repaired.depth > kMaxJsonDepth) throw std::runtime_error("the JSON is nested too deeply");
+  json document;
   try {
-    json document = json::parse(repaired.text);
-    if (repairs) *repairs = std::move(repaired.repairs);
-    return document;
+    document = json::parse(repaired.text);
   } catch (const json::parse_error& error) {
+    const std::string_view start = Trim(text);
+    if (start.empty())
+      throw std::runtime_error("there is no JSON here, only white space or nothing");
+    // Such as the page of a login or of an error, served in its place.
+    if (start.starts_with('<'))
+      throw std::runtime_error("this is not JSON but HTML or XML; check where it comes from");
     // The library's own message is a jumble of codes; this one says where to look.
-    const std::size_t offset = repaired.OriginalOffset(error.byte);
-    const std::string_view before = text.substr(0, std::min(offset, text.size()));
-    const std::size_t lineStart = before.find_last_of('\n');
-    const std::size_t column =
-        lineStart == std::string_view::npos ? before.size() : before.size() - lineStart - 1;
-    throw std::runtime_error(fmt::format(
-        "this is not valid JSON at line {}, column {}; look for a missing quote, comma or brace",
-        1 + std::ranges::count(before, '\n'), std::max<std::size_t>(column, 1)));
-  } catch (const json::out_of_range&) {
-    // The library's own message for this names no place and no remedy.
-    throw std::runtime_error("the JSON holds a number too large for a double, such as 1e400");
+    throw std::runtime_error(
+        fmt::format("this is not valid JSON at {}; look for a missing quote, comma or brace",
+                    LineAndColumn(text, repaired.OriginalOffset(error.byte))));
   }
+  if (repairs) {
+    *repairs = std::move(repaired.repairs);
+    return document;
+  }
+  // A reader that is not told of repairs would take the number for null.
+  const auto huge =
+      std::ranges::find(repaired.repairs, JsonRepair::Kind::HugeNumber, &JsonRepair::kind);
+  if (huge != repaired.repairs.end()) {
+    throw std::runtime_error(
+        fmt::format("the JSON holds a number too large for a double at {}; write one between "
+                    "-1.7e308 and 1.7e308",
+                    LineAndColumn(text, huge->offset + 1)));
+  }
+  return document;
 }
 
 JsonFields::JsonFields(const json& object) : object(&object) {

@@ -11,10 +11,11 @@
 
 namespace tolm {
 
-/// Parses JSON from outside. Throws when it is malformed, holds a number out of range, or is nested
-/// so deeply that walking it could overflow the stack. A text in quotes that is not UTF-8 is
-/// repaired with U+FFFD (see `RepairJson`), and each repair is added to `repairs` when given, so
-/// that the reader can refuse or warn of what holds it.
+/// Parses JSON from outside. Throws when it is malformed, is UTF-16, or is nested so deeply that
+/// walking it could overflow the stack. A text in quotes that is not UTF-8 is repaired with U+FFFD
+/// and a number too large for a double becomes null (see `RepairJson`). Each repair is added to
+/// `repairs` when given, so that the reader can refuse or warn of what holds it; without them, a
+/// number too large throws.
 nlohmann::json ParseJson(std::string_view text, std::vector<JsonRepair>* repairs = nullptr);
 
 /// Reads the values of a JSON object into fields.

@@ -1,5 +1,6 @@
 #include "platform/engine/io/JsonText.h"
 
+#include <fmt/format.h>
 #include <utf8proc.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@ namespace {
 constexpr std::string_view kReplacement = "\uFFFD";
 constexpr std::string_view kEscapedReplacement = "\\ufffd";
 constexpr std::size_t kEscapeLength = 6;  // \uXXXX
+constexpr std::size_t kLongestWritten = 24;
 
 /// The code unit of a \u escape at `at`, when there is one.
 std::optional<unsigned> EscapedUnit(std::string_view text, std::size_t at) {
@@ -36,6 +38,63 @@ std::size_t CharacterLength(std::string_view text, std::size_t at) {
   return length > 0 ? static_cast<std::size_t>(length) : 0;
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+/// Whether `text` is a number as JSON writes it: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+bool IsJsonNumber(std::string_view text) {
+  std::size_t at = 0;
+  const auto digits = [&] {
+    const std::size_t from = at;
+    while (at < text.size() && IsDigit(text[at])) ++at;
+    return at - from;
+  };
+  const auto skip = [&](std::string_view chars) {
+    const bool found = at < text.size() && chars.find(text[at]) != std::string_view::npos;
+    at += found ? 1 : 0;
+    return found;
+  };
+  skip("-");
+  const bool leadingZero = at < text.size() && text[at] == '0';
+  const std::size_t whole = digits();
+  if (whole == 0 || (leadingZero && whole > 1)) return false;
+  if (skip(".") && digits() == 0) return false;
+  if (skip("eE")) {
+    skip("+-");
+    if (digits() == 0) return false;
+  }
+  return at == text.size();
+}
+
+/// Whether a number in JSON's form is beyond the largest double. One too near to 0 for a double
+/// reads as 0, which harms nobody.
+bool IsHuge(std::string_view number) {
+  double value = 0;
+  const char* end = number.data() + number.size();
+  if (std::from_chars(number.data(), end, value).ec != std::errc::result_out_of_range) return false;
+  // Out of range one way or the other: the power of ten of its first significant digit says which.
+  long long power = 0;
+  const std::size_t e = std::min(number.find_first_of("eE"), number.size());
+  if (e < number.size()) {
+    std::string_view exponent = number.substr(e + 1);
+    if (exponent.starts_with('+')) exponent.remove_prefix(1);
+    const char* last = exponent.data() + exponent.size();
+    if (std::from_chars(exponent.data(), last, power).ec != std::errc())
+      return !exponent.starts_with('-');
+  }
+  const std::string_view mantissa = number.substr(0, e);
+  // There is one, since a zero is never out of range.
+  const auto first = static_cast<long long>(mantissa.find_first_of("123456789"));
+  const auto point = static_cast<long long>(std::min(mantissa.find('.'), mantissa.size()));
+  return power + point - first - (first < point ? 1 : 0) > 0;
+}
+
+/// What stood in the text, short enough for a message.
+std::string Written(std::string_view text) {
+  std::string written(text.substr(0, kLongestWritten));
+  if (text.size() > kLongestWritten) written += "...";
+  return written;
+}
+
 class Repairer {
  public:
   explicit Repairer(std::string_view in) : in(in) { out.text.reserve(in.size()); }
@@ -45,6 +104,10 @@ class Repairer {
       const char c = in[at];
       if (c == '"') {
         Quoted();
+        continue;
+      }
+      if (c == '-' || IsDigit(c)) {
+        Number();
         continue;
       }
       out.text += c;
@@ -96,7 +159,7 @@ class Repairer {
       } else if (const std::size_t length = CharacterLength(in, at); length > 0) {
         Copy(length);
       } else {
-        Replace(kReplacement, 1);
+        Replace(kReplacement, 1, JsonRepair::Kind::NotUtf8);
       }
     }
     if (isKey) {
@@ -114,7 +177,7 @@ class Repairer {
       if (IsHighSurrogate(*unit) && next && IsLowSurrogate(*next)) {
         Copy(2 * kEscapeLength);
       } else if (IsHighSurrogate(*unit) || IsLowSurrogate(*unit)) {
-        Replace(kEscapedReplacement, kEscapeLength);
+        Replace(kEscapedReplacement, kEscapeLength, JsonRepair::Kind::LoneSurrogate);
       } else {
         Copy(kEscapeLength);
       }
@@ -130,10 +193,24 @@ class Repairer {
     at += length;
   }
 
-  /// Puts `replacement` in place of the next `length` bytes. A run of bad bytes is one repair.
-  void Replace(std::string_view replacement, std::size_t length) {
-    if (at != runEnd) {
-      JsonRepair& repair = out.repairs.emplace_back(JsonRepair{.offset = at, .inKey = isKey});
+  /// Copies the number that begins at `at`, unless no double can hold it.
+  void Number() {
+    const std::string_view number = in.substr(at, in.find_first_not_of("0123456789+-.eE", at) - at);
+    if (IsJsonNumber(number) && IsHuge(number)) {
+      isKey = false;
+      Replace("null", number.size(), JsonRepair::Kind::HugeNumber);
+    } else {
+      Copy(number.size());
+    }
+  }
+
+  /// Puts `replacement` in place of the next `length` bytes. A run of bad bytes, or of lone halves
+  /// of pairs, is one repair.
+  void Replace(std::string_view replacement, std::size_t length, JsonRepair::Kind kind) {
+    if (at != runEnd || out.repairs.back().kind != kind) {
+      JsonRepair& repair = out.repairs.emplace_back(JsonRepair{.kind = kind, .offset = at});
+      repair.inKey = isKey;
+      if (kind != JsonRepair::Kind::NotUtf8) repair.written = Written(in.substr(at, length));
       // A key's own step follows once the key has been read whole.
       const std::size_t steps = levels.size() - (isKey ? 1 : 0);
       for (std::size_t i = 0; i < steps; ++i) repair.path.push_back(levels[i].step);
@@ -162,8 +239,28 @@ std::string PlaceName(const JsonRepair& repair, std::size_t depth) {
     if (!key.empty()) key += '.';
     key += step.key;
   }
-  if (key.empty()) return "a text";
+  if (key.empty()) return repair.kind == JsonRepair::Kind::HugeNumber ? "a value" : "a text";
   return (repair.inKey ? "the key \"" : "\"") + key + '"';
+}
+
+std::string Problem(const JsonRepair& repair, std::string_view document, std::size_t depth,
+                    bool withOffset) {
+  const std::string place = PlaceName(repair, depth);
+  const std::string at = withOffset ? fmt::format(" at byte offset {}", repair.offset) : "";
+  switch (repair.kind) {
+    case JsonRepair::Kind::LoneSurrogate:
+      return fmt::format(
+          "{} holds {}{}, half of a surrogate pair without its other half; escape both halves of "
+          "the pair, or write the character itself",
+          place, repair.written, at);
+    case JsonRepair::Kind::HugeNumber:
+      return fmt::format(
+          "{} holds {}{}, a number too large for a double; write one between -1.7e308 and 1.7e308",
+          place, repair.written, at);
+    case JsonRepair::Kind::NotUtf8:
+      break;
+  }
+  return fmt::format("{} is not UTF-8{}; save {} as UTF-8", place, at, document);
 }
 
 std::size_t JsonText::OriginalOffset(std::size_t offset) const {

@@ -19,17 +19,32 @@ struct JsonStep {
   bool operator==(const JsonStep&) const = default;
 };
 
-/// A text in quotes that was not UTF-8, and has been made so.
+/// A value from outside that no reader could take as it stood, and has been made fit.
 struct JsonRepair {
-  std::size_t offset = 0;      ///< Of its first bad byte, counted from 0 in the text as it came.
-  std::vector<JsonStep> path;  ///< From the top down to the text.
-  bool inKey = false;          ///< The text is the key that ends `path`.
+  enum class Kind {
+    NotUtf8,        ///< Bytes in quotes that are not UTF-8; now U+FFFD.
+    LoneSurrogate,  ///< Half of a surrogate pair escaped alone, such as \ud800; now U+FFFD.
+    HugeNumber,     ///< A number that no double holds, such as 1e400; now null.
+  };
+
+  Kind kind = Kind::NotUtf8;
+  std::size_t offset = 0;      ///< Of its first byte, counted from 0 in the text as it came.
+  std::vector<JsonStep> path;  ///< From the top down to the value.
+  bool inKey = false;          ///< The value is the key that ends `path`.
+  std::string written;         ///< The escape or the number as it stood, cut short when long.
 };
 
-/// Where the repaired text stands, for a person, from `depth` steps down its path: its key in
+/// Where the repaired value stands, for a person, from `depth` steps down its path: its key in
 /// quotes, with the keys above it joined by dots and without places in lists, as the readers name a
-/// key ("media.tracks.url"); "the key" before it when the key itself was repaired; else "a text".
+/// key ("media.tracks.url"); "the key" before it when the key itself was repaired; else "a text",
+/// or "a value" for a number.
 std::string PlaceName(const JsonRepair& repair, std::size_t depth = 0);
+
+/// What is wrong with the repaired value and what to do about it, for a person, naming its place
+/// from `depth` steps down, and its byte offset when `withOffset` is set: "\"title\" is not UTF-8
+/// at byte offset 12; save the catalogue as UTF-8", where `document` is "the catalogue".
+std::string Problem(const JsonRepair& repair, std::string_view document, std::size_t depth = 0,
+                    bool withOffset = true);
 
 /// JSON text from outside, made fit for a parser that takes only UTF-8.
 struct JsonText {
@@ -44,9 +59,10 @@ struct JsonText {
   std::vector<std::pair<std::size_t, std::size_t>> shifts;
 };
 
-/// Replaces each byte in quotes that is not part of valid UTF-8 with U+FFFD, and each half of a
-/// surrogate pair escaped alone, which no UTF-8 can hold, with an escaped U+FFFD. Every other byte
-/// stays, so that a text that is not JSON still breaks where it did.
+/// Replaces each byte in quotes that is not part of valid UTF-8 with U+FFFD, each half of a
+/// surrogate pair escaped alone, which no UTF-8 can hold, with an escaped U+FFFD, and each number
+/// too large for a double with null. Every other byte stays, so that a text that is not JSON still
+/// breaks where it did.
 JsonText RepairJson(std::string_view text);
 
 }  // namespace tolm
