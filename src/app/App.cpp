@@ -43,7 +43,7 @@ void App::ProvideServices(const Options& options, bool& restartWanted) {
   Provide<PictureDecoder, DesktopPictureDecoder>();
   Provide<TextShaper, PangoTextShaper>();
   Provide<HostActivity, DesktopActivity>(window, options.link, restartWanted);
-  controls = &Provide<HeadsetRecenterHelper, Controls>();
+  controls = &Provide<HeadsetRecenterHelperFactory, Controls>();
 
   const auto access = std::make_shared<NetworkAccess>();
   access->caFile = settings.caFile;

@@ -63,7 +63,7 @@ int FirstFilmOf(int categoryId) {
 }  // namespace
 
 Routine HomeSceneController::StartUp() {
-  Start(AppVersionChecker::RunVersionCheck());
+  Start(AppVersionChecker::RunVersionCheck(*this));
   const LoadingType source = Loader().GetContentLoadingType();
   if (source == LoadingType::NONE) reportError(ErrorType::NoNetwork);
   if (source == LoadingType::LOCAL_ONLY && !SkipErrorIfContent) {

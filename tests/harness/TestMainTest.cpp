@@ -1,4 +1,8 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <regex>
 
 #include "support/ChildProcess.h"
 #include "support/TempFolder.h"
@@ -8,6 +12,7 @@ namespace {
 
 using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
@@ -79,6 +84,64 @@ TEST(TestMain, EachShardRunsItsOwnTestsWhole) {
                                               HasSubstr("[  SKIPPED ] SharedStatic.Skips (")}));
   EXPECT_EQ(second.exitCode, 0);
   EXPECT_THAT(second.lines, Contains(HasSubstr("[       OK ] SharedStatic.Second (")));
+}
+
+TEST(TestMain, RepeatsEachRoundInFreshChildren) {
+  const Outcome run = RunSharedStatic({"--gtest_repeat=3", "--gtest_filter=*Second"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(std::ranges::count(run.lines, "Repeating all tests (iteration 3) . . ."), 1);
+  EXPECT_EQ(std::ranges::count_if(run.lines,
+                                  [](const std::string& line) {
+                                    return line.starts_with("[       OK ] SharedStatic.Second (");
+                                  }),
+            3)
+      << "a test repeated in one process would find the static it counts already raised";
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+/// The values of one attribute in every element of that name, in order.
+std::vector<std::string> Attributes(const std::string& xml, const std::string& element,
+                                    const std::string& attribute) {
+  const std::regex pattern("<" + element + "\\s[^>]*?\\b" + attribute + "=\"([^\"]*)\"");
+  std::vector<std::string> values;
+  for (std::sregex_iterator at(xml.begin(), xml.end(), pattern), end; at != end; ++at)
+    values.push_back((*at)[1]);
+  return values;
+}
+
+TEST(TestMain, WritesOneReportOfEveryChildsResult) {
+  const TempFolder folder;
+  const Outcome xmlRun = RunSharedStatic(
+      {"--gtest_repeat=2", "--gtest_output=xml:" + (folder / "report.xml").string()});
+  EXPECT_EQ(xmlRun.exitCode, 0);
+  const std::string xml = ReadFile(folder / "report.xml");
+  EXPECT_THAT(Attributes(xml, "testsuites", "tests"), ElementsAre("5"));
+  EXPECT_THAT(Attributes(xml, "testsuites", "disabled"), ElementsAre("2"));
+  EXPECT_THAT(Attributes(xml, "testsuite", "skipped"), ElementsAre("1"));
+  EXPECT_THAT(Attributes(xml, "testcase", "name"),
+              ElementsAre("First", "Second", "DISABLED_Fails", "DISABLED_Crashes", "Skips"));
+  EXPECT_THAT(Attributes(xml, "testcase", "result"),
+              ElementsAre("completed", "completed", "suppressed", "suppressed", "skipped"));
+
+  // A folder gets a file named after the program, as googletest names it.
+  const Outcome jsonRun =
+      RunSharedStatic({"--gtest_also_run_disabled_tests", "--gtest_filter=*Fails:*Crashes:*First",
+                       "--gtest_output=json:" + folder.Path().string() + "/"});
+  EXPECT_EQ(jsonRun.exitCode, 1);
+  const auto json = nlohmann::json::parse(ReadFile(folder / "shared_static_tests.json"));
+  EXPECT_EQ(json["tests"], 3);
+  EXPECT_EQ(json["failures"], 2);
+  std::map<std::string, std::string> failures;
+  for (const auto& test : json["testsuites"][0]["testsuite"]) {
+    failures[test["name"]] = test.contains("failures") ? test["failures"][0]["failure"] : "";
+  }
+  EXPECT_THAT(failures, ElementsAre(testing::Pair("DISABLED_Crashes", HasSubstr("Aborted")),
+                                    testing::Pair("DISABLED_Fails", HasSubstr("failed as asked")),
+                                    testing::Pair("First", "")));
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST_F(FocusWidgets, AButtonSwapsItsColoursAndLeansForwardWithTheFocus) {
   const auto& label = *button.Owner().GetInChildren<Text>();
   const Color accent = Color(0x36, 0xb8, 0xb7, 0xff) / 255.0f;
   RunFrames();
-  EXPECT_EQ(button.Label(), "PLAY\nFRÜH");
+  EXPECT_EQ(button._label(), "PLAY\nFRÜH");
   EXPECT_EQ(ring.GetTransform().LocalPosition().z, 0);
   EXPECT_LT(glm::distance(ring.points.front(), ring.points.back()), 0.001f);
 
@@ -116,6 +116,9 @@ TEST_F(FocusWidgets, AButtonSwapsItsColoursAndLeansForwardWithTheFocus) {
   EXPECT_NEAR(label.GetTransform().LocalPosition().z, -0.025, 1e-4);
   button.Blur();
   EXPECT_THAT(colors(), ElementsAre(kWhite, kWhite, kWhite, accent));
+
+  button._label("go%on");
+  EXPECT_EQ(button._label(), "GO\nON");
 }
 
 TEST_F(FocusWidgets, TheDownloadArcGrowsIsEatenAndStartsAgain) {

@@ -205,6 +205,33 @@ TEST_F(DialogTest, TheQueueKeepsItsNewestRequestUntilNothingShows) {
   EXPECT_THAT(closed, ElementsAre(ErrorType::Generic, ErrorType::HardDriveFull));
 }
 
+TEST_F(DialogTest, AQueuedRequestWaitsForADialogThatIsStillFadingIn) {
+  ErrorSystem::ReportError(ErrorType::Generic);
+  ErrorSystem::nextError = {ErrorType::HardDriveFull};
+  RunSeconds(0.5);
+  EXPECT_EQ(ErrorSystem::activeErrorType, ErrorType::Generic) << "replaced before it was answered";
+  ClickText("OK");
+  RunSeconds(1);
+  EXPECT_EQ(ErrorSystem::activeErrorType, ErrorType::HardDriveFull);
+  ClickText("OK");
+  EXPECT_TRUE(IsGone());
+  EXPECT_THAT(closed, ElementsAre(ErrorType::Generic, ErrorType::HardDriveFull));
+}
+
+TEST_F(DialogTest, AQueuedCustomDialogShowsItsOwnTextsWhateverCameBetween) {
+  Show(ErrorType::Generic);
+  ErrorSystem::nextError = ErrorSystem::ErrorInfoHolder{
+      .type = ErrorType::Custom,
+      .custom = ErrorSystem::Error{"Queued", "Its own words", Action::OK}};
+  ErrorSystem::AddCustomErrorMessage("Meanwhile", "Other words", Action::OK);
+  ErrorSystem::ReportError(ErrorType::Custom);
+  RunSeconds(1);
+  ClickText("OK");
+  RunSeconds(1);
+  EXPECT_THAT(Texts(), IsSupersetOf({"Queued", "Its own words"}));
+  EXPECT_EQ(ErrorSystem::activeErrorType, ErrorType::Custom);
+}
+
 TEST_F(DialogTest, RequestsThatCrossAFadeAreNotLost) {
   for (const int frames : {0, 5}) {
     ErrorSystem::ReportError(ErrorType::Generic);

@@ -77,7 +77,8 @@ TEST_F(VersionCheckTest, OnePressOpensOnePageHoweverManyDialogsCameBefore) {
   StartAtHome();
   EXPECT_TRUE(RunUntil([] { return FindLabel("You may."); }));
 
-  HomeSceneController::instance->Start(AppVersionChecker::TriggerMandatoryUpdate());
+  HomeSceneController::instance->Start(
+      AppVersionChecker::TriggerMandatoryUpdate(*HomeSceneController::instance));
   EXPECT_TRUE(RunUntil([] { return FindLabel("You must."); }));
   ClickText("Update");
   RunSeconds(1);

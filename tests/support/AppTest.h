@@ -46,7 +46,7 @@ class AppTest : public ScreenTest {
 
   FakeCatalogue catalogue;
   FakeActivity& activity = Provide<HostActivity, FakeActivity>();
-  FakeRecentering& recentering = Provide<HeadsetRecenterHelper, FakeRecentering>();
+  FakeRecentering& recentering = Provide<HeadsetRecenterHelperFactory, FakeRecentering>();
   FakeHttpClient& http = Provide<HttpClient, FakeHttpClient>();
 
  private:

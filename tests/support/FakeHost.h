@@ -31,13 +31,30 @@ class FakeActivity : public HostActivity {
   void startActivity(const std::string& address) override { opened.push_back(address); }
 };
 
-class FakeRecentering : public HeadsetRecenterHelper {
- public:
-  /// Call it to recentre.
-  std::function<void()> listener;
+class FakeRecentering : public HeadsetRecenterHelperFactory {
+  /// Before `listener`, which holds it.
+  std::shared_ptr<std::shared_ptr<OnHeadsetRecenterCallback>> watched =
+      std::make_shared<std::shared_ptr<OnHeadsetRecenterCallback>>();
 
-  void setListener(std::function<void()> onRecentered) override {
-    listener = std::move(onRecentered);
+ public:
+  /// Call it to recentre, as the host would on a thread of its own; nothing hears it while no
+  /// watch lives.
+  std::function<void()> listener = [heard = watched] {
+    if (*heard) (*heard)->OnRecentered();
+  };
+
+  std::unique_ptr<HeadsetRecenterHelper> create(
+      std::shared_ptr<OnHeadsetRecenterCallback> callback) override {
+    struct Watch : HeadsetRecenterHelper {
+      std::weak_ptr<std::shared_ptr<OnHeadsetRecenterCallback>> slot;
+      ~Watch() override {
+        if (const auto held = slot.lock()) held->reset();
+      }
+    };
+    *watched = std::move(callback);
+    auto watch = std::make_unique<Watch>();
+    watch->slot = watched;
+    return watch;
   }
 };
 

@@ -150,9 +150,27 @@ void Controls::Swipe(Vector2 direction) {
   steps.emplace_back();
 }
 
+std::unique_ptr<HeadsetRecenterHelper> Controls::create(
+    std::shared_ptr<OnHeadsetRecenterCallback> callback) {
+  /// Stops the calls when it goes, unless a newer watch has taken over.
+  struct Watch : HeadsetRecenterHelper {
+    std::weak_ptr<std::shared_ptr<OnHeadsetRecenterCallback>> slot;
+    std::weak_ptr<OnHeadsetRecenterCallback> mine;
+    ~Watch() override {
+      const auto held = slot.lock();
+      if (held && *held == mine.lock()) held->reset();
+    }
+  };
+  auto watch = std::make_unique<Watch>();
+  watch->slot = listener;
+  watch->mine = callback;
+  *listener = std::move(callback);
+  return watch;
+}
+
 void Controls::Recentre() {
   look = {};
-  if (listener) listener();
+  if (*listener) (*listener)->OnRecentered();
 }
 
 }  // namespace tolm

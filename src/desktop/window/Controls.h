@@ -12,15 +12,15 @@ union SDL_Event;
 namespace tolm {
 
 /// The head and the controller, as the mouse and keys or a script work them.
-class Controls : public HeadsetRecenterHelper, public Object {
+class Controls : public HeadsetRecenterHelperFactory, public Object {
  public:
   Controls();
 
   Vector2 look;  ///< Yaw and pitch in degrees; right and up are positive.
 
-  void setListener(std::function<void()> onRecentered) override {
-    listener = std::move(onRecentered);
-  }
+  /// The newest watch is the one told of `Recentre`.
+  std::unique_ptr<HeadsetRecenterHelper> create(
+      std::shared_ptr<OnHeadsetRecenterCallback> listener) override;
 
   /// Takes the window's events; call it before `Publish`.
   void ReadMouseAndKeys(Engine& engine, const Viewport& viewport);
@@ -50,7 +50,9 @@ class Controls : public HeadsetRecenterHelper, public Object {
   Quaternion Head() const { return Euler(-look.y, look.x, 0); }
 
   std::deque<Step> steps;
-  std::function<void()> listener;
+  /// Shared with the watch, which may outlive these controls.
+  std::shared_ptr<std::shared_ptr<OnHeadsetRecenterCallback>> listener =
+      std::make_shared<std::shared_ptr<OnHeadsetRecenterCallback>>();
   Drag drag = Drag::None;
   std::optional<Vector2> mouse;  ///< Empty until it has been in the window.
   Vector2 pressedAt;

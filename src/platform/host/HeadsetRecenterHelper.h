@@ -1,16 +1,33 @@
 #pragma once
 
-#include <functional>
+#include <memory>
 
 namespace tolm {
 
-/// Tells when the headset's own system has recentred the view; a `Service`.
+/// What the headset's own system calls each time it has recentred the view.
+class OnHeadsetRecenterCallback {
+ public:
+  /// On a thread of the host's.
+  virtual void OnRecentered() = 0;
+
+ protected:
+  ~OnHeadsetRecenterCallback() = default;
+};
+
+/// The host's watch on the headset system's recentring, on behalf of one callback. The callback
+/// is called until the watch is destroyed, and never after its destructor has returned.
 class HeadsetRecenterHelper {
  public:
   virtual ~HeadsetRecenterHelper() = default;
+};
 
-  /// Replaces the listener, which may be called on any thread; empty removes it.
-  virtual void setListener(std::function<void()> onRecentered) = 0;
+/// Makes the watches; a `Service`.
+class HeadsetRecenterHelperFactory {
+ public:
+  virtual ~HeadsetRecenterHelperFactory() = default;
+
+  virtual std::unique_ptr<HeadsetRecenterHelper> create(
+      std::shared_ptr<OnHeadsetRecenterCallback> listener) = 0;
 };
 
 }  // namespace tolm

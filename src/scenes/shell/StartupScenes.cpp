@@ -66,7 +66,8 @@ void BuildStartupScene(Scene& scene) {
   AddSplash(scene);
   // Here rather than earlier, so that analytics is listening when it reports the link.
   scene.Add("DeeplinkManager").Add<DeeplinkManager>();
-  scene.Add("Startup1SceneController").Add<Startup1SceneController>();
+  auto& controller = scene.Add("Startup1SceneController").Add<Startup1SceneController>();
+  controller.showPermissionsRequest = false;  // Nothing here needs a permission before the films.
 }
 
 void BuildTransitionScene(Scene& scene) {

@@ -1,12 +1,13 @@
 #include "shell/headset/RecenterHelper.h"
 
 #include "platform/engine/core/Service.h"
-#include "platform/host/HeadsetRecenterHelper.h"
 
 namespace tolm {
 
 void RecenterHelper::OnFirstFrame() {
-  Service<HeadsetRecenterHelper>::Get().setListener([queue = queueRecenter] { *queue = true; });
+  listener = std::make_shared<Listener>();
+  listener->recentered = [this] { OnRecenter(); };
+  helper = Service<HeadsetRecenterHelperFactory>::Get().create(listener);
 }
 
 }  // namespace tolm

@@ -84,12 +84,12 @@ void QAMenu::Apply() const {
 
 void QAMenu::TriggerMandatoryUpdate() {
   Log::Info("QAMenu : TriggerMandatoryUpdate");
-  Start(AppVersionChecker::TriggerMandatoryUpdate());
+  Start(AppVersionChecker::TriggerMandatoryUpdate(*this));
 }
 
 void QAMenu::TriggerOptionalUpdate() {
   Log::Info("QAMenu : TriggerOptionalUpdate");
-  Start(AppVersionChecker::TriggerOptionalUpdate());
+  Start(AppVersionChecker::TriggerOptionalUpdate(*this));
 }
 
 }  // namespace tolm

@@ -48,7 +48,7 @@ void Startup1SceneController::OnCreate() {
   listener->Del_OnContentUpdated = [this](const auto& ids) { OnContentUpdated(ids); };
   listener->Del_OnConfigurationUpdated = [this](const auto& config) { OnConfigUpdated(config); };
   Loader().AddListener(listener);
-  Loader().ReloadAllContent(KavrinContentLoader::HasLoadedData);
+  if (!showPermissionsRequest) Loader().ReloadAllContent(KavrinContentLoader::HasLoadedData);
   Loader().FetchConfigurationData();
 }
 

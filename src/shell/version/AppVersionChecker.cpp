@@ -75,7 +75,12 @@ VersionInfo VersionInfo::Parse(std::string_view text) {
   return info;
 }
 
-Routine AppVersionChecker::RunVersionCheck() {
+Routine AppVersionChecker::RunOn(Component& runner, Routine work) {
+  const RoutineHandle running = runner.Start(std::move(work));
+  co_await running;
+}
+
+Routine AppVersionChecker::Check() {
   if (hasRan) co_return;
   std::optional<std::string> text;
   co_await Fetch(text);

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Routine.h"
 
 namespace tolm {
@@ -32,11 +33,15 @@ class AppVersionChecker {
   /// An answer has been handled in this run, so the check asks no more.
   static inline bool hasRan = false;
 
-  /// Each runs on the component that starts it.
-  static Routine RunVersionCheck();
+  // Each starts its work on `runner`, which it ends with, and waits for it.
+  static Routine RunVersionCheck(Component& runner) { return RunOn(runner, Check()); }
   // For QA: the service's texts, as if this build were too old, or merely not the newest.
-  static Routine TriggerMandatoryUpdate() { return ForceUpdate(true); }
-  static Routine TriggerOptionalUpdate() { return ForceUpdate(false); }
+  static Routine TriggerMandatoryUpdate(Component& runner) {
+    return RunOn(runner, ForceUpdate(true));
+  }
+  static Routine TriggerOptionalUpdate(Component& runner) {
+    return RunOn(runner, ForceUpdate(false));
+  }
 
   static void HandleVersionInfo(const VersionInfo& info, int currentVersion);
   /// The third part of the app's version. Throws when that is no number.
@@ -53,6 +58,8 @@ class AppVersionChecker {
   static std::string GetGooglePlayLaunchIntent();
 
  private:
+  static Routine RunOn(Component& runner, Routine work);
+  static Routine Check();
   static Routine ForceUpdate(bool mandatory);
 };
 

@@ -27,7 +27,10 @@ class CircleButton : public IFocusable {
   float radius = 0.18f;
   float fontSize = 8;  ///< In the label's own units.
 
-  const std::string& Label() const { return labelHolder->GetText(); }
+  /// The label as it is shown.
+  const std::string& _label() const { return labelHolder->GetText(); }
+  /// The same as `SetLabel`.
+  void _label(std::string_view text) { SetLabel(text); }
   /// Shown in capitals, with a line break for each '%'.
   CircleButton& SetLabel(std::string_view text);
   CircleButton& SetIcon(TexturePtr texture);
