@@ -134,6 +134,10 @@ void VideoSceneController::onAutoQueueOpened() const {
 
 void VideoSceneController::OnVideoSuggestedClicked(int id) {
   autoQueueEvent = true;
+  // One click reaches the tile by its press and by the controller's tap. Once a film launches,
+  // a later choice would be counted again, and could cancel the preparation of the film that is
+  // launching.
+  if (launching) return;
   if (id != FirstOffered() && Downloader::GetPositionOfDownloaderIndex(FirstOffered()) >= 0) {
     Downloader::CancelDownload(FirstOffered());
   }

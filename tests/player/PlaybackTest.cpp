@@ -18,6 +18,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using enum StateController::eState;
 using enum CanvasBasedVideoPlaybackUI::VideoUIPausedState;
 
@@ -512,13 +513,28 @@ TEST_F(OfferTest, BackWhileTheOfferShowsCancelsItAndLeavesTheFilm) {
   EXPECT_FALSE(Launched());
 }
 
-TEST_F(OfferTest, AClickOnAnOfferedFilmIsReportedAndLaunchesIt) {
+TEST_F(OfferTest, AClickOnAnOfferedFilmIsReportedOnceAndLaunchesIt) {
   WatchWithCreditsAt(40);
   At(41);
   ClickText("Film 2");
   RunFrames(3);
   EXPECT_TRUE(Launched());
-  EXPECT_THAT(Reported("contentEvent", "eventName"), Contains("autoQueueUIVideoClicked"));
+  EXPECT_THAT(Reported("contentEvent", "eventName"),
+              ElementsAre("autoQueueUIStarted", "autoQueueUIVideoClicked"));
+}
+
+TEST_F(OfferTest, AChoiceDuringTheLaunchOfAnotherLeavesItsPreparationAlone) {
+  catalogue.content.films.push_back(
+      {3, "Film 3", R"("str_id": "film-3", "ext": {"stream_available": true})"});
+  WatchWithCreditsAt(40);
+  At(41);
+  ClickText("Film 2");
+  ASSERT_TRUE(Launched());
+  catalogue.downloads.queue = {2};
+  ClickText("Film 3");
+  RunFrames(3);
+  EXPECT_THAT(catalogue.downloads.queue, ElementsAre(2));
+  EXPECT_THAT(Reported("contentEvent", "contentStrId"), Not(Contains("film-3")));
 }
 
 TEST_F(OfferTest, AChoiceWhileTheScreenFadesIsReportedAndCancelsTheFirstFilmsDownload) {
