@@ -173,6 +173,20 @@ TEST_F(OlderCacheTest, RenewsThePicturesOfADownloadedFilm) {
   EXPECT_EQ(log.Count("NOT DELETED"), 0);
 }
 
+TEST_F(OlderCacheTest, KeepsTheDownloadedPictureOfAFilmFromAnyFolder) {
+  // Named as the download keeps it, a picture outside an "images/" folder is still the same one.
+  server.Put("/pictures/1-main.jpg", Picture(4));
+  Publish({ReplaceAll(Film(1), "/images/1-main.jpg", "/pictures/1-main.jpg")});
+  Start();
+  Download(1);
+  const auto home = std::filesystem::path(ContentDownloader::GetJsonPathForId(1)).parent_path();
+  const int fetched = Gets("/pictures/1-main.jpg");
+  Start();
+  EXPECT_EQ(Width(Cache::GetVideoThumbIcon(1)), 4);
+  EXPECT_EQ(Gets("/pictures/1-main.jpg"), fetched);
+  EXPECT_TRUE(exists(home / "1-main.jpg"));
+}
+
 TEST_F(OlderCacheTest, BuildsRequestsFromItsRecords) {
   Publish({Film(1)});
   Start();
