@@ -343,11 +343,17 @@ TEST_F(OlderCacheTest, ReusesAndRefreshesCachedPictures) {
   Start();
   EXPECT_EQ(ReadFile(Cache::iconPath + "1_0.jpg"), Picture(500));
 
-  // A check that cannot reach the server keeps what is cached.
-  server.Remove("/images/1-main.jpg");
-  Start();
-  EXPECT_EQ(Width(Cache::GetVideoThumbIcon(1)), 500);
+  // A check that fails trusts nothing that is cached: the pair is fetched again.
   EXPECT_THAT(dialogs, IsEmpty());
+  server.Remove("/images/1-main.jpg");
+  const int detailsFetched = Gets("/images/1-detail.jpg");
+  Create();
+  ASSERT_TRUE(Await([&] { return !dialogs.empty(); }));
+  EXPECT_THAT(dialogs, ElementsAre(Server404));
+  EXPECT_EQ(Gets("/images/1-main.jpg"), 6 + 3);
+  EXPECT_EQ(Gets("/images/1-detail.jpg"), detailsFetched + 1);
+  EXPECT_FALSE(std::filesystem::exists(Cache::iconPath + "1_0.jpg"));
+  EXPECT_FALSE(std::filesystem::exists(Cache::iconPath + "1_1.jpg"));
 }
 
 TEST_F(OlderCacheTest, LoadsTwentyPicturesAtATimeAndReportsAMissingOne) {
