@@ -86,6 +86,26 @@ TEST_F(VersionCheckTest, OnePressOpensOnePageHoweverManyDialogsCameBefore) {
                                            "?id=com.tarnwickhollow.tolmcardboard"));
 }
 
+TEST_F(VersionCheckTest, ACheckEndsWithTheComponentItRunsOn) {
+  http.answer = {.error = "refused"};
+  StartAtHome();
+  struct Holder : Component {};
+  Component& keeper = SceneObject::Create("Keeper").Add<Holder>();
+  Component& runner = SceneObject::Create("Runner").Add<Holder>();
+  http.answer = {.status = 200, .body = Answer(121, 121)};
+  *http.holding = true;
+  keeper.Start(AppVersionChecker::RunVersionCheck(runner));
+  RunFrames();
+  ASSERT_EQ(Checks(), 2);
+
+  // As when the menu ends while the service has yet to answer.
+  runner.Owner().DestroyNow();
+  *http.holding = false;
+  RunSeconds(1);
+  EXPECT_EQ(ErrorSystem::activeErrorType, ErrorType::None);
+  EXPECT_FALSE(AppVersionChecker::hasRan);
+}
+
 class UnnumberedBuildTest : public VersionCheckTest,
                             public testing::WithParamInterface<const char*> {
  protected:

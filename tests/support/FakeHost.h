@@ -100,19 +100,23 @@ class FakeHttpClient : public HttpClient {
  public:
   HttpResponse answer{.status = 200};
   std::vector<HttpRequest> requests;
+  /// While it is set, every call stays under way; on the main thread only.
+  std::shared_ptr<bool> holding = std::make_shared<bool>(false);
 
   std::shared_ptr<HttpCall> Send(HttpRequest request) override {
     requests.push_back(std::move(request));
-    return std::make_shared<Answered>(answer);
+    return std::make_shared<Answered>(answer, holding);
   }
 
  private:
   struct Answered : HttpCall {
-    explicit Answered(HttpResponse response) : response(std::move(response)) {}
-    bool IsDone() const override { return true; }
+    Answered(HttpResponse response, std::shared_ptr<bool> holding)
+        : response(std::move(response)), holding(std::move(holding)) {}
+    bool IsDone() const override { return !*holding; }
     const HttpResponse& Response() const override { return response; }
 
     HttpResponse response;
+    std::shared_ptr<bool> holding;
   };
 };
 

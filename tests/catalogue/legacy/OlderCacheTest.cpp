@@ -173,6 +173,20 @@ TEST_F(OlderCacheTest, RenewsThePicturesOfADownloadedFilm) {
   EXPECT_EQ(log.Count("NOT DELETED"), 0);
 }
 
+TEST_F(OlderCacheTest, KeepsTheDownloadedPictureOfAFilmFromAnyFolder) {
+  // Named as the download keeps it, a picture outside an "images/" folder is still the same one.
+  server.Put("/pictures/1-main.jpg", Picture(4));
+  Publish({ReplaceAll(Film(1), "/images/1-main.jpg", "/pictures/1-main.jpg")});
+  Start();
+  Download(1);
+  const auto home = std::filesystem::path(ContentDownloader::GetJsonPathForId(1)).parent_path();
+  const int fetched = Gets("/pictures/1-main.jpg");
+  Start();
+  EXPECT_EQ(Width(Cache::GetVideoThumbIcon(1)), 4);
+  EXPECT_EQ(Gets("/pictures/1-main.jpg"), fetched);
+  EXPECT_TRUE(exists(home / "1-main.jpg"));
+}
+
 TEST_F(OlderCacheTest, BuildsRequestsFromItsRecords) {
   Publish({Film(1)});
   Start();
@@ -329,11 +343,17 @@ TEST_F(OlderCacheTest, ReusesAndRefreshesCachedPictures) {
   Start();
   EXPECT_EQ(ReadFile(Cache::iconPath + "1_0.jpg"), Picture(500));
 
-  // A check that cannot reach the server keeps what is cached.
-  server.Remove("/images/1-main.jpg");
-  Start();
-  EXPECT_EQ(Width(Cache::GetVideoThumbIcon(1)), 500);
+  // A check that fails trusts nothing that is cached: the pair is fetched again.
   EXPECT_THAT(dialogs, IsEmpty());
+  server.Remove("/images/1-main.jpg");
+  const int detailsFetched = Gets("/images/1-detail.jpg");
+  Create();
+  ASSERT_TRUE(Await([&] { return !dialogs.empty(); }));
+  EXPECT_THAT(dialogs, ElementsAre(Server404));
+  EXPECT_EQ(Gets("/images/1-main.jpg"), 6 + 3);
+  EXPECT_EQ(Gets("/images/1-detail.jpg"), detailsFetched + 1);
+  EXPECT_FALSE(std::filesystem::exists(Cache::iconPath + "1_0.jpg"));
+  EXPECT_FALSE(std::filesystem::exists(Cache::iconPath + "1_1.jpg"));
 }
 
 TEST_F(OlderCacheTest, LoadsTwentyPicturesAtATimeAndReportsAMissingOne) {

@@ -111,9 +111,9 @@ Routine TolmCaching2::ImageChanged(int id, std::string url, int iconNum,
   HttpResponse response;
   auto head = Ask(HttpRequest::Method::Head, url, response);
   co_await head;
-  // No verdict, so that being offline does not empty the cache.
-  if (response.Failed()) co_return;
-  const int length = ParseInt(response.Header("Content-Length").value_or("")).value_or(0);
+  // A check that fails names no length, so a cached picture that is not empty counts as changed.
+  const int length =
+      response.Failed() ? 0 : ParseInt(response.Header("Content-Length").value_or("")).value_or(0);
   *verdict = std::cmp_not_equal(size, length);
 }
 
