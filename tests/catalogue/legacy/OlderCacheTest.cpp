@@ -343,7 +343,7 @@ TEST_F(OlderCacheTest, ReusesAndRefreshesCachedPictures) {
   Start();
   EXPECT_EQ(ReadFile(Cache::iconPath + "1_0.jpg"), Picture(500));
 
-  // A check that fails trusts nothing that is cached: the pair is fetched again.
+  // An answer without the picture trusts nothing that is cached: the pair is fetched again.
   EXPECT_THAT(dialogs, IsEmpty());
   server.Remove("/images/1-main.jpg");
   const int detailsFetched = Gets("/images/1-detail.jpg");
@@ -354,6 +354,21 @@ TEST_F(OlderCacheTest, ReusesAndRefreshesCachedPictures) {
   EXPECT_EQ(Gets("/images/1-detail.jpg"), detailsFetched + 1);
   EXPECT_FALSE(std::filesystem::exists(Cache::iconPath + "1_0.jpg"));
   EXPECT_FALSE(std::filesystem::exists(Cache::iconPath + "1_1.jpg"));
+}
+
+TEST_F(OlderCacheTest, PicturesWhoseServerIsOutOfReachStayCached) {
+  FileServer pictures;
+  pictures.Put("/images/5-main.jpg", Picture(4));
+  pictures.Put("/images/5-detail.jpg", Picture(5));
+  Publish({OlderFilm(5, "", pictures.Url())});
+  Start();
+  ASSERT_EQ(ReadFile(Cache::iconPath + "5_0.jpg"), Picture(4));
+
+  pictures.Stop();
+  Start();
+  EXPECT_EQ(ReadFile(Cache::iconPath + "5_0.jpg"), Picture(4));
+  EXPECT_EQ(ReadFile(Cache::iconPath + "5_1.jpg"), Picture(5));
+  EXPECT_EQ(Width(Cache::GetVideoThumbIcon(5)), 4);
 }
 
 TEST_F(OlderCacheTest, LoadsTwentyPicturesAtATimeAndReportsAMissingOne) {

@@ -111,7 +111,9 @@ Routine TolmCaching2::ImageChanged(int id, std::string url, int iconNum,
   HttpResponse response;
   auto head = Ask(HttpRequest::Method::Head, url, response);
   co_await head;
-  // A check that fails names no length, so a cached picture that is not empty counts as changed.
+  // Without an answer there is no verdict, so that a server out of reach does not empty the cache.
+  // An answer that names no length, an error included, counts as a length of 0.
+  if (response.status == 0) co_return;
   const int length =
       response.Failed() ? 0 : ParseInt(response.Header("Content-Length").value_or("")).value_or(0);
   *verdict = std::cmp_not_equal(size, length);
