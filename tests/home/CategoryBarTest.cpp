@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "catalogue/loader/KavrinContentLoader.h"
 #include "home/HomeSceneController.h"
 #include "home/categories/CanvasCategories.h"
 #include "home/categories/CategoryButton.h"
@@ -32,6 +33,37 @@ TEST_F(CategoryBarTest, ACategoryNamedTwiceGetsTwoLabelledButtonsAndTheRestStill
   const CanvasCategories& bar = *Scenes::FindAll<CanvasCategories>().at(0);
   EXPECT_EQ(bar.GetTransformForCategoryId(2),
             &Scenes::FindAll<CategoryButton>().at(0)->Owner().Require<RectTransform>());
+}
+
+// The grid answers a click with the category that it loads before the click is done, so a click
+// that recoloured its own button afterwards would leave two buttons looking chosen.
+TEST_F(CategoryBarTest, AClickedCategoryThatTheGridReplacesEndsIdle) {
+  catalogue.content.categories = R"({"display": [1, 2, -1], "categories": [
+      {"id": 1, "title": "All", "content_ids": [1, 2]},
+      {"id": 2, "title": "Even", "content_ids": [2]}]})";
+  catalogue.content.AddFilms(2);
+  StartAtHome();
+  int updates = 0;
+  KavrinContentLoader::ContentUpdate.Subscribe(this, [&] { ++updates; });
+  // The bar is built once, so its button for 2 stays after the catalogue stops showing 2.
+  catalogue.content.categories = R"({"display": [1, -1], "categories": [
+      {"id": 1, "title": "All", "content_ids": [1, 2]},
+      {"id": 2, "title": "Even", "content_ids": [2]}]})";
+  catalogue.content.Deliver();
+  ASSERT_TRUE(RunUntil([&] { return updates > 0; }));
+  HomeSceneController::instance->RequestOpenCategory(Categories::DOWNLOADS);
+  ASSERT_TRUE(RunUntil([] { return CanvasBasedGrid::currCategoryId == Categories::DOWNLOADS; }));
+  RunSeconds(2);
+
+  const std::vector<CategoryButton*> buttons = Scenes::FindAll<CategoryButton>();
+  CategoryButton& all = *buttons.at(0);
+  CategoryButton& even = *buttons.at(1);
+  ASSERT_EQ(even.id, 2);
+  even.OnUIClick();
+  RunSeconds(2);
+  EXPECT_EQ(CanvasBasedGrid::currCategoryId, 1);
+  EXPECT_EQ(all.text->color, all.activatedColor);
+  EXPECT_EQ(even.text->color, even.deselectedColor);
 }
 
 TEST_F(CategoryBarTest, TheTilesOfAnotherCategoryShowTheirCaptions) {

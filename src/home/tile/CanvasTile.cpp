@@ -232,7 +232,10 @@ void CanvasTile::OnChangedGridState(GridState state) {
   const bool isChosen = contentId == CanvasBasedGrid::lastSelectedVideoData;
   if (state == GridState::Grid) {
     if (fadeOutTilesOnTransition) SetAlpha(1);
-    if (std::exchange(ignoreTileUpdate, false)) rawImg->SetEnabled(true);
+    if (isChosen) {
+      ignoreTileUpdate = false;
+      rawImg->SetEnabled(true);
+    }
     gridItemSubmitted = nullptr;
     allowTileUpdate = true;
     UpdateTileBadge();
