@@ -67,8 +67,10 @@ int main() try {
     KeepBest(few, Measure(200));
     KeepBest(many, Measure(20000));
   }
+  // A category's load fades the tiles out and in again, which takes 0.7 s whatever its size;
+  // the 200 films measure that, and the target bounds what the 20,000 add to it.
   bench::Line("tiles back after leaving search, 20,000 films", {many.tilesBackSeconds, "s"},
-              {few.tilesBackSeconds, "s"}, bench::AtMost({0.5, "s"}));
+              {few.tilesBackSeconds, "s"}, bench::AtMostMore({0.5, "s"}));
   bench::Line("idle menu frame, 20,000 films against 200", {many.idleFrameMs, "ms"},
               {few.idleFrameMs, "ms"}, bench::AtMostTimes(1.3));
 } catch (const std::exception& error) {
