@@ -3,7 +3,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -46,11 +45,8 @@ Result Measure(int films) {
   return result;
 }
 
-/// The software renderer shares its cores, and at times draws at a fraction of its usual pace
-/// for a while. Taking turns and keeping the best of a few runs of each measures the menu itself.
 void KeepBest(Result& best, const Result& result) {
-  best.tilesBackSeconds = std::min(best.tilesBackSeconds, result.tilesBackSeconds);
-  best.idleFrameMs = std::min(best.idleFrameMs, result.idleFrameMs);
+  bench::KeepBest(best, result, {&Result::tilesBackSeconds, &Result::idleFrameMs});
 }
 
 }  // namespace
