@@ -45,6 +45,9 @@ class SceneObject final : public Object {
   Scene* OwningScene() { return Root().scene; }
   /// Copy the list before walking it with code that adds, moves or destroys children.
   const std::vector<SceneObject*>& Children() const { return children; }
+  /// The children, in order, with something that a canvas draws on them or below them, active or
+  /// not. A canvas passes over thousands of empty ones without reading them.
+  const std::vector<SceneObject*>& ChildrenHoldingGraphics() const;
   SceneObject* FindChild(std::string_view childName) const;
   /// Whether this is `ancestor` or lies below it.
   bool IsWithin(const SceneObject& ancestor) const;
@@ -55,9 +58,6 @@ class SceneObject final : public Object {
   void SetAsLastSibling();
 
   bool ActiveSelf() const { return activeSelf; }
-  /// The children, in order, with something that a canvas draws on them or below them, active or
-  /// not. A canvas passes over thousands of empty ones without reading them.
-  const std::vector<SceneObject*>& ChildrenHoldingGraphics() const;
   bool ActiveInHierarchy() const { return activeInHierarchy; }
   void SetActive(bool active);
 
