@@ -111,6 +111,37 @@ TEST_F(Interface, AMaskLeavesOutWhatLiesWhollyOutsideItBeforeDrawingOrAiming) {
   EXPECT_THAT(placed(), ElementsAre("at 0", "at 0.55", "at 0.65", "at -1.5", "at 1.5"));
 }
 
+// Canvases pass over objects that hold nothing drawn, so what comes and goes below them must be
+// noticed wherever it happens.
+TEST_F(Interface, ACanvasFollowsGraphicsAsTheyMoveBetweenEmptyObjects) {
+  std::vector<SceneObject*> slots;
+  for (int i = 0; i < 3; ++i) slots.push_back(&AddBox(canvas, fmt::format("slot {}", i), {}));
+  SceneObject& pool = SceneObject::Create("pool");
+  SceneObject& tile = AddShape(pool, "tile", {.size = {0.2f, 0.2f}}, kWhite).Owner();
+  AddShape(tile, "badge", {.size = {0.1f, 0.1f}}, kWhite);
+  const auto placed = [] {
+    std::vector<std::string> names;
+    for (const PlacedGraphic& graphic : Canvas::AllGraphics()) {
+      names.push_back(graphic.graphic->Owner().name);
+    }
+    return names;
+  };
+  EXPECT_THAT(placed(), ElementsAre());
+
+  tile.SetParent(slots[2], Keep::LocalPlacement);
+  AddShape(AddBox(*slots[1], "frame", {}), "label", {.size = {0.1f, 0.1f}}, kWhite);
+  EXPECT_THAT(placed(), ElementsAre("label", "tile", "badge"));
+
+  slots[2]->SetSiblingIndex(0);
+  tile.FindChild("badge")->Require<Graphic>().Destroy();
+  RunFrames();
+  EXPECT_THAT(placed(), ElementsAre("tile", "label"));
+
+  tile.SetParent(&pool, Keep::LocalPlacement);
+  slots[1]->FindChild("frame")->DestroyNow();
+  EXPECT_THAT(placed(), ElementsAre());
+}
+
 TEST_F(Interface, AToggleOnAColliderFlipsByClickAndBySelectKey) {
   SceneObject& box = SceneObject::Create("box");
   box.transform.SetLocalPosition({1, 0, 2});

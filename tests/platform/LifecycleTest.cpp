@@ -52,6 +52,41 @@ class Components : public EngineTest {
   Trace trace;
 };
 
+/// Counts its frames, and skips them after each until its object moves.
+class Follower : public Component {
+ public:
+  int frames = 0;
+
+ private:
+  void OnFrame() override {
+    ++frames;
+    SkipFramesUntilMoved();
+  }
+};
+
+TEST_F(Components, AComponentSkippingFramesResumesWhenItOrAnAncestorMovesOrItIsEnabled) {
+  SceneObject& parent = SceneObject::Create("parent");
+  Follower& follower = parent.AddChild("child").Add<Follower>();
+  RunFrames(3);
+  EXPECT_EQ(follower.frames, 1);
+
+  parent.transform.SetLocalPosition({1, 0, 0});
+  RunFrames(2);
+  EXPECT_EQ(follower.frames, 2);
+
+  // Twice in a row, before anybody asked where it is: the second move must wake it as well.
+  follower.GetTransform().SetLocalPosition({0, 1, 0});
+  RunFrames();
+  parent.transform.SetLocalPosition({2, 0, 0});
+  RunFrames(2);
+  EXPECT_EQ(follower.frames, 4);
+
+  follower.SetEnabled(false);
+  follower.SetEnabled(true);
+  RunFrames(2);
+  EXPECT_EQ(follower.frames, 5);
+}
+
 Routine NoteEachPhase(Probe& probe) {
   probe.Note("started");
   co_await NextFrame();

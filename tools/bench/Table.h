@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -70,6 +71,14 @@ inline void Line(std::string_view benchmark, Amount measured, Amount reference,
   fmt::print("{}\t{}\t{}\t{:#.3g}\t{}\t{}\n", benchmark, Show(measured), Show(reference),
              measured.value / reference.value, target.words, Verdict(target, measured, reference));
   std::fflush(stdout);
+}
+
+/// For minutes at a time the software renderer draws at a fraction of its usual pace, while it
+/// waits for cores. Taking turns and keeping the best of a few runs of each case measures the app's
+/// own cost: this keeps the least of each of `fields`.
+template <class Result>
+void KeepBest(Result& best, const Result& result, std::initializer_list<double Result::*> fields) {
+  for (double Result::*field : fields) best.*field = std::min(best.*field, result.*field);
 }
 
 /// Says what the benchmark is doing now, for the long steps.

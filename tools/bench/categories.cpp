@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "bench/Table.h"
@@ -60,12 +59,8 @@ Result Measure(int categories) {
   return result;
 }
 
-/// For minutes at a time the software renderer draws at a fraction of its usual pace, with ten
-/// categories as with thousands, while it waits for cores. Taking turns and keeping the best of a
-/// few runs of each measures the menu's own cost.
 void KeepBest(Result& best, const Result& result) {
-  best.startSlowestFrame = std::min(best.startSlowestFrame, result.startSlowestFrame);
-  best.idleMeanFrame = std::min(best.idleMeanFrame, result.idleMeanFrame);
+  bench::KeepBest(best, result, {&Result::startSlowestFrame, &Result::idleMeanFrame});
 }
 
 }  // namespace

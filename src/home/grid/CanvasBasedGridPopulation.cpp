@@ -16,6 +16,9 @@ namespace {
 
 using DownloadState = DownloaderGlobals::DownloadState;
 
+/// With `chokeInit`.
+constexpr std::size_t kSlotsMadePerFrame = 10;
+
 KavrinContentLoader& Loader() { return *KavrinContentLoader::Instance; }
 
 int DisplayedOrFirst(int categoryId) {
@@ -66,8 +69,14 @@ Routine CanvasBasedGrid::PopulateGrid(std::optional<std::vector<int>> list, bool
   idsToShow = list ? std::move(*list) : Loader().availableIds;
   std::erase_if(idsToShow, [](int id) { return !Loader().getContentForId(id); });
 
+  // Pacing spreads the making of slot objects over frames. Slots that are already there are set
+  // up at once: waiting for them as well kept a long category away for a frame per ten films,
+  // half a minute for 20,000, after every search.
+  std::size_t made = 0;
   for (std::size_t i = 0; i < idsToShow.size(); ++i) {
-    if (chokeInit && i % 10 == 0) co_await NextFrame();
+    if (chokeInit && i >= idTileLookup.size() && made++ % kSlotsMadePerFrame == 0) {
+      co_await NextFrame();
+    }
     // Another population may have shortened the list during the wait.
     if (i < idsToShow.size()) SetUpSlot(i);
   }

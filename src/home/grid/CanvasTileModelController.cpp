@@ -82,6 +82,9 @@ void Slot::OnFrame() {
   if (needsTile && !ct) BorrowTile();
   if (!needsTile && ct) ReleaseTile();
   if (ct) ct->SetCellVisibility(cellVisibility);
+  // Far from the window and empty, a slot has nothing to do until the grid or its layout moves
+  // it, and a long list would otherwise cost every frame what all of its slots cost.
+  if (!ct) SkipFramesUntilMoved();
 }
 
 CellVisibilityState Slot::Classify(float leftEdge) const {

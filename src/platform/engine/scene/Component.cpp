@@ -32,6 +32,13 @@ void Component::Destroy() { Lifecycle::DestroyLater(*this); }
 
 void Component::RequestLayout() { Lifecycle::RequestLayout(*this); }
 
+void Component::SkipFramesUntilMoved() {
+  // Only a fresh transform hears when one above it moves.
+  owner->transform.LocalToWorld();
+  skipsFrames = true;
+  owner->hasSkippingComponents = true;
+}
+
 void ReportFault(const Component& component, const std::exception_ptr& exception) {
   Faults::Report(fmt::format("{} of \"{}\"", TypeName(typeid(component)), component.Owner().name),
                  exception);

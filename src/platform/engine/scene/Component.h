@@ -38,6 +38,12 @@ class Component : public Object {
  protected:
   /// Has `OnLayout` called once, before the next drawing.
   void RequestLayout();
+  /// Stops `OnFrame` and `OnLateFrame` until the object moves, or it is enabled again: for a
+  /// component that only follows where its object is, among thousands of others that stand still.
+  void SkipFramesUntilMoved();
+
+  /// Set by the constructor of what a canvas draws, so that objects can count them below them.
+  bool isGraphic = false;
 
  private:
   friend class Lifecycle;
@@ -75,6 +81,7 @@ class Component : public Object {
   bool hasOnFrame = true;
   bool hasOnLateFrame = true;
   bool listedForFrames = false;
+  bool skipsFrames = false;
   bool layoutRequested = false;
 };
 

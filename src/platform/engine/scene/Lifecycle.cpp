@@ -86,11 +86,24 @@ void Lifecycle::UpdateRunning(Component& component) {
     return;
   }
   if (!component.started) awaitingFirstFrame.emplace_back(component);
+  component.skipsFrames = false;
+  ListForFrames(component);
+  Guarded(component, [&] { component.OnEnable(); });
+}
+
+void Lifecycle::ListForFrames(Component& component) {
   if (!component.listedForFrames && (component.hasOnFrame || component.hasOnLateFrame)) {
     component.listedForFrames = true;
     framed.push_back(&component);
   }
-  Guarded(component, [&] { component.OnEnable(); });
+}
+
+void Lifecycle::ResumeFrames(SceneObject& object) {
+  object.hasSkippingComponents = false;
+  for (const auto& component : object.components) {
+    if (!std::exchange(component->skipsFrames, false)) continue;
+    if (component->running) ListForFrames(*component);
+  }
 }
 
 void Lifecycle::RequestLayout(Component& component) {
@@ -110,7 +123,7 @@ void Lifecycle::RunFirstFrames() {
 void Lifecycle::RunFrames() {
   for (std::size_t i = 0, count = framed.size(); i < count; ++i) {
     Component& component = *framed[i];
-    if (component.hasOnFrame && component.running && component.started) {
+    if (component.hasOnFrame && component.running && component.started && !component.skipsFrames) {
       Guarded(component, [&] { component.OnFrame(); });
     }
   }
@@ -119,7 +132,8 @@ void Lifecycle::RunFrames() {
 void Lifecycle::RunLateFrames() {
   for (std::size_t i = 0, count = framed.size(); i < count; ++i) {
     Component& component = *framed[i];
-    if (component.hasOnLateFrame && component.running && component.started) {
+    if (component.hasOnLateFrame && component.running && component.started &&
+        !component.skipsFrames) {
       Guarded(component, [&] { component.OnLateFrame(); });
     }
   }
@@ -140,8 +154,8 @@ void Lifecycle::RunLayouts() {
 
 void Lifecycle::ForgetIdle() {
   std::erase_if(framed, [](Component* component) {
-    component->listedForFrames =
-        component->running && (component->hasOnFrame || component->hasOnLateFrame);
+    component->listedForFrames = component->running && !component->skipsFrames &&
+                                 (component->hasOnFrame || component->hasOnLateFrame);
     return !component->listedForFrames;
   });
 }

@@ -18,6 +18,8 @@ class Lifecycle {
   static void UpdateActivity(SceneObject& object);
   static void UpdateRunning(Component& component);
   static void RequestLayout(Component& component);
+  /// For the components of an object that moved, which skipped their frames until it did.
+  static void ResumeFrames(SceneObject& object);
 
   static void RunFirstFrames();
   static void RunFrames();
@@ -38,6 +40,7 @@ class Lifecycle {
  private:
   static void Wake(const std::vector<Component*>& components);
   static void Propagate(SceneObject& object, std::vector<Component*>& changed);
+  static void ListForFrames(Component& component);
   static void Finish(const std::vector<Component*>& components);
   static void TellAll(const std::function<void(Component&)>& tell);
   static void ForgetIdle();

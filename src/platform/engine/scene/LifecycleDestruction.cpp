@@ -61,6 +61,7 @@ void Lifecycle::DestroyWaiting() {
       const auto owned = std::ranges::find(siblings, component, &std::unique_ptr<Component>::get);
       deadComponents.push_back(std::move(*owned));
       siblings.erase(owned);
+      if (component->isGraphic) component->owner->CountGraphics(-1);
       component->owner->ForgetLookups();
     }
     for (const auto& doomed : std::exchange(doomedObjects, {})) {

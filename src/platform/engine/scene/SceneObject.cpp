@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/engine/scene/Lifecycle.h"
 #include "platform/engine/scene/Scenes.h"
@@ -53,6 +54,7 @@ void SceneObject::SetParent(SceneObject* newParent, Keep keep) {
   parent = newParent;
   if (!parent) scene = home ? home : &Scenes::Active();
   Siblings().push_back(this);
+  if (parent) parent->CountGraphics(graphicsInTree);
   transform.Invalidate();
 
   for (const auto& component : components) component->OnParentChanged();
@@ -99,6 +101,7 @@ void SceneObject::DestroyNow() { Lifecycle::DestroyNow({this}); }
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
   component->owner = this;
+  if (component->isGraphic) CountGraphics(1);
   components.push_back(std::move(component));
   ForgetLookups();
   Lifecycle::Attach(*components.back());
@@ -111,10 +114,33 @@ std::vector<SceneObject*>& SceneObject::Siblings() const {
 void SceneObject::Unlink() {
   std::erase(Siblings(), this);
   scene = nullptr;
-  if (parent) std::exchange(parent, nullptr)->NotifyChildrenChanged();
+  if (!parent) return;
+  parent->CountGraphics(-graphicsInTree);
+  std::exchange(parent, nullptr)->NotifyChildrenChanged();
+}
+
+void SceneObject::CountGraphics(int change) {
+  for (SceneObject* object = this; object && change != 0; object = object->parent) {
+    const bool held = object->graphicsInTree > 0;
+    object->graphicsInTree += change;
+    if (object->parent && held != (object->graphicsInTree > 0)) {
+      object->parent->childrenHoldingGraphicsStale = true;
+    }
+  }
+}
+
+const std::vector<SceneObject*>& SceneObject::ChildrenHoldingGraphics() const {
+  if (std::exchange(childrenHoldingGraphicsStale, false)) {
+    childrenHoldingGraphics.clear();
+    for (SceneObject* child : children) {
+      if (child->graphicsInTree > 0) childrenHoldingGraphics.push_back(child);
+    }
+  }
+  return childrenHoldingGraphics;
 }
 
 void SceneObject::NotifyChildrenChanged() {
+  childrenHoldingGraphicsStale = true;
   for (const auto& component : components) component->OnChildrenChanged();
 }
 

@@ -45,6 +45,9 @@ class SceneObject final : public Object {
   Scene* OwningScene() { return Root().scene; }
   /// Copy the list before walking it with code that adds, moves or destroys children.
   const std::vector<SceneObject*>& Children() const { return children; }
+  /// The children, in order, with something that a canvas draws on them or below them, active or
+  /// not. A canvas passes over thousands of empty ones without reading them.
+  const std::vector<SceneObject*>& ChildrenHoldingGraphics() const;
   SceneObject* FindChild(std::string_view childName) const;
   /// Whether this is `ancestor` or lies below it.
   bool IsWithin(const SceneObject& ancestor) const;
@@ -133,8 +136,10 @@ class SceneObject final : public Object {
   }
 
  private:
+  friend class Component;
   friend class Lifecycle;
   friend class Scene;
+  friend class Transform;
 
   explicit SceneObject(std::string name) : name(std::move(name)) {}
 
@@ -142,6 +147,8 @@ class SceneObject final : public Object {
   std::vector<SceneObject*>& Siblings() const;
   void Unlink();
   void NotifyChildrenChanged();
+  /// Adds to the count of graphics of this object and of all above it.
+  void CountGraphics(int change);
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
   template <class T>
@@ -177,6 +184,12 @@ class SceneObject final : public Object {
   bool activeSelf = true;
   bool activeInHierarchy = true;
   bool dying = false;
+  /// Graphics on this object and below it.
+  int graphicsInTree = 0;
+  mutable std::vector<SceneObject*> childrenHoldingGraphics;
+  mutable bool childrenHoldingGraphicsStale = false;
+  /// A component waits for the object to move; see `Component::SkipFramesUntilMoved`.
+  bool hasSkippingComponents = false;
 };
 
 /// Hands `active` to the handlers that a scene bound to `relay`, or sets `object` active when it

@@ -1,5 +1,6 @@
 #include "platform/engine/scene/Transform.h"
 
+#include "platform/engine/scene/Lifecycle.h"
 #include "platform/engine/scene/SceneObject.h"
 
 namespace tolm {
@@ -55,6 +56,7 @@ const Matrix4& Transform::LocalToWorld() const {
 }
 
 void Transform::Invalidate() {
+  if (owner.hasSkippingComponents) Lifecycle::ResumeFrames(owner);
   // Nothing below a stale transform can be fresh.
   if (stale) return;
   stale = true;

@@ -57,8 +57,6 @@ class Walk {
   void Visit(const SceneObject& object, const PlacedGraphic& inherited, const Canvas* own,
              bool wholeOutside) {
     Graphic* graphic = object.Get<Graphic>();
-    // Most objects of a long grid are empty slots.
-    if (!graphic && object.Children().empty()) return;
     if (wholeOutside) {
       const auto* area = object.Get<RectTransform>();
       if (area && !Overlaps(object.transform, area->GetRect(), *inherited.clip)) return;
@@ -87,7 +85,8 @@ class Walk {
       placed.clip = ClipArea{glm::inverse(object.transform.LocalToWorld()), area->GetRect()};
       wholeOutside = mask->skipsWholeChildren;
     }
-    for (const SceneObject* child : object.Children()) {
+    // Most objects of a long grid are empty slots, which are passed over without a look inside.
+    for (const SceneObject* child : object.ChildrenHoldingGraphics()) {
       if (child->ActiveSelf()) Visit(*child, placed, own, wholeOutside);
     }
   }

@@ -8,6 +8,8 @@ namespace tolm {
 /// Something drawn in its object's rectangle by the canvas above it. An object has one at most.
 class Graphic : public Component {
  public:
+  Graphic() { isGraphic = true; }
+
   Color color = kWhite;
   /// Null draws plainly. The shader gets `color`, times the groups' alpha, as its tint.
   MaterialPtr material;
