@@ -19,6 +19,7 @@ void SettingsSource::Fail(std::size_t offset, std::string_view problem) const {
 }
 
 json SettingsSource::ParseObject() const {
+  if (IsUtf16(text)) Fail(0, kUtf16Problem);
   const JsonText repaired = RepairJson(text);
   if (!repaired.repairs.empty()) {
     const JsonRepair& first = repaired.repairs.front();

@@ -23,6 +23,7 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::StrEq;
 using testing::ThrowsMessage;
+using namespace std::string_literals;
 
 TEST(SettingsFile, GivesEachValueToWhoeverNeedsIt) {
   const TempFolder folder;
@@ -73,6 +74,12 @@ TEST(SettingsFile, AMistakeIsNamedWithItsLineAndWithoutItsValue) {
   for (const auto& entry : cases) {
     EXPECT_THAT([&] { Settings::Parse(entry.first, "settings.json"); },
                 ThrowsMessage<UsageError>(StrEq(std::string("settings.json, ") + entry.second)));
+  }
+  // Saved in the wide encoding, with and without a byte order mark: no quote is missing.
+  for (const std::string& wide : {"\xFF\xFE{\0}\0"s, "{\0}\0"s}) {
+    EXPECT_THAT([&] { Settings::Parse(wide, "settings.json"); },
+                ThrowsMessage<UsageError>(
+                    StrEq("settings.json, line 1: this is UTF-16, not UTF-8; save it as UTF-8")));
   }
 }
 

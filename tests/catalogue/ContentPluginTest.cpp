@@ -16,6 +16,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using State = DownloaderGlobals::DownloadState;
+using namespace std::chrono_literals;
 using ContentPluginTest = ServedCatalogueTest;
 
 TEST_F(ContentPluginTest, ACatalogueThatCannotBeReadCountsAsOffline) {
@@ -293,6 +294,29 @@ TEST_F(ContentPluginTest, ASingleFileArrivesWholeOrNotAtAllAndNeverHoldsUpQuitti
   worker.join();
   EXPECT_FALSE(exists(folder / "other"));
   EXPECT_EQ(log.Count("nothing came"), 0);
+}
+
+TEST_F(ContentPluginTest, AStillIsJudgedByItsProgressAndNotByItsTime) {
+  // At 500 bytes a second this takes 62 s, longer than any limit on the whole would allow.
+  const std::string slow = Picture(std::string(31'000, 'x'));
+  catalogue.Add(1).still = slow;
+  PublishAndLaunch();
+  const std::string url = Loader().Get360StaticImages(1).value();
+  server.Inject(catalogue.films[0].StillPath(), {.trickle = 100ms, .trickleBytes = 50}, 2);
+
+  // The preview's fetch and the download's own copy, at the same time.
+  std::jthread preview([&] { Service<HttpManager>::Get().downloadFile(url, folder / "preview"); });
+  events.lines.clear();
+  Loader().DownloadContent(1);
+  const auto stillKept = [&] {
+    return std::ranges::any_of(FilesOf(1),
+                               [&](const auto& file) { return ReadFile(file) == slow; });
+  };
+  // Longer than one wait.
+  ASSERT_TRUE(RunUntil(stillKept) || RunUntil(stillKept));
+  EXPECT_EQ(AwaitEnd(1), "Downloaded");
+  preview.join();
+  EXPECT_EQ(ReadFile(folder / "preview"), slow);
 }
 
 }  // namespace

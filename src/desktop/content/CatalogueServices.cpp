@@ -28,8 +28,6 @@ class MachineCapabilities : public CapabilityChecker {
   const bool canWrite = access(Paths::Data().c_str(), W_OK) == 0;
 };
 
-constexpr float kFileSeconds = 60;
-
 class CurlHttpManager : public HttpManager {
  public:
   CurlHttpManager(std::shared_ptr<const ContentManager> choices, NetworkAccessPtr access)
@@ -37,7 +35,8 @@ class CurlHttpManager : public HttpManager {
 
   void downloadFile(const std::string& url, const std::filesystem::path& target) override {
     HttpSession session(access);
-    FetchWholeFile(session, url, target, Expect::Anything, kFileSeconds, Application::IsQuitting);
+    FetchWholeFile(session, url, target, Expect::Anything, kNoLimitOnTheWhole,
+                   Application::IsQuitting);
   }
 
   std::optional<std::string> countryCode() const override {

@@ -17,8 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kWorkers = 6;
-/// A slow but steady server still brings the thumbnail; a stalled one is given up all the same.
-constexpr float kNoLimitOnTheWhole = 0;
 
 /// A PNG file of one slate-blue pixel.
 constexpr unsigned char kPlainPng[] = {

@@ -18,8 +18,6 @@ using namespace std::chrono_literals;
 
 constexpr auto kReportInterval = 100ms;
 constexpr auto kNetworkCheckInterval = 250ms;
-/// For each picture that goes with a download; the film waits for it.
-constexpr float kPictureSeconds = 60;
 
 /// Each file's share of the progress: by size, or by a guess unless all sizes are known.
 std::vector<double> Shares(const std::vector<MediaFile>& files) {
@@ -155,7 +153,7 @@ bool DownloadQueue::FetchFiles(HttpSession& session, Job& job, const std::functi
   for (const MediaFile& picture : film.Pictures()) {
     const auto target = shelf.PathOf(film, picture);
     if (!IsInPlace(target)) {
-      FetchWholeFile(session, picture.url, target, Expect::Picture, kPictureSeconds, stop);
+      FetchWholeFile(session, picture.url, target, Expect::Picture, kNoLimitOnTheWhole, stop);
     }
   }
   if (stop()) return false;

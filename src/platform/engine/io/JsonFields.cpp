@@ -25,17 +25,10 @@ std::string LineAndColumn(std::string_view text, std::size_t end) {
                      std::max<std::size_t>(column, 1));
 }
 
-/// Whether the text is in the wide encoding that JSON from outside sometimes comes in: it begins
-/// with a byte order mark, or with an ASCII character spread over two bytes, one of them 0.
-bool IsUtf16(std::string_view text) {
-  if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) return true;
-  return text.size() >= 2 && (text[0] == '\0') != (text[1] == '\0');
-}
-
 }  // namespace
 
 json ParseJson(std::string_view text, std::vector<JsonRepair>* repairs) {
-  if (IsUtf16(text)) throw std::runtime_error("this is UTF-16, not UTF-8; save it as UTF-8");
+  if (IsUtf16(text)) throw std::runtime_error(kUtf16Problem);
   JsonText repaired = RepairJson(text);
   if (repaired.depth > kMaxJsonDepth) throw std::runtime_error("the JSON is nested too deeply");
   json document;

@@ -232,6 +232,11 @@ class Repairer {
 
 }  // namespace
 
+bool IsUtf16(std::string_view text) {
+  if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) return true;
+  return text.size() >= 2 && (text[0] == '\0') != (text[1] == '\0');
+}
+
 std::string PlaceName(const JsonRepair& repair, std::size_t depth) {
   std::string key;
   for (const JsonStep& step : std::span(repair.path).subspan(std::min(depth, repair.path.size()))) {

@@ -46,6 +46,12 @@ std::string PlaceName(const JsonRepair& repair, std::size_t depth = 0);
 std::string Problem(const JsonRepair& repair, std::string_view document, std::size_t depth = 0,
                     bool withOffset = true);
 
+/// Whether the text is in the wide encoding that JSON from outside sometimes comes in: it begins
+/// with a byte order mark, or with an ASCII character spread over two bytes, one of them 0. No
+/// repair can make such a text fit, so every reader refuses it with `kUtf16Problem`.
+bool IsUtf16(std::string_view text);
+inline constexpr const char* kUtf16Problem = "this is UTF-16, not UTF-8; save it as UTF-8";
+
 /// JSON text from outside, made fit for a parser that takes only UTF-8.
 struct JsonText {
   std::string text;
