@@ -27,8 +27,13 @@ Routine AndroidVideoPlayer::StartFilm() {
   if (data) {
     Overlay().EnableDisableBuffering(true, true);
     InitListener();
-    DownloadComplete = !videoIsStreaming || GetAudio(contentId, true).empty();
-    if (!DownloadComplete) co_await WaitForAudio();
+    DownloadComplete = !videoIsStreaming;
+    if (!DownloadComplete) {
+      DownloadComplete = GetAudio(contentId, true).empty();
+      if (!DownloadComplete) co_await WaitForAudio();
+      // The wait is over: the sign loses its text, and stands where the viewer looks now.
+      if (DownloadComplete) Overlay().EnableDisableBuffering(true, false);
+    }
   }
   if (!DownloadComplete) {
     ErrorSystem::ReportError(ErrorType::VideoPlayerError);
