@@ -166,11 +166,15 @@ TEST_F(PlaybackTest, APlayAskedForWhileBufferingWaitsForTheNextReadyState) {
   TellState("true,0");
   EXPECT_EQ(players.Count("start"), 2) << "only one ready state carries the play out";
 
+  // A pause leaves the play that waits; under the panel, the panel's check stops the film again.
   TellState("true,8");
   Bridge().Play();
-  Bridge().Pause();
+  Overlay().HandleTap(false);
+  ASSERT_TRUE(RunUntilPaused());
   TellState("true,0");
-  EXPECT_EQ(players.Count("start"), 2) << "a pause overrides the play that waited";
+  EXPECT_TRUE(players.playing);
+  RunFrames(21);
+  EXPECT_FALSE(players.playing);
 }
 
 TEST_F(PlaybackTest, APlayerThatCannotBeMadeIsReportedAndNothingPlays) {

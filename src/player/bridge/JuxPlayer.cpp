@@ -121,8 +121,6 @@ void JuxPlayer::Play() {
 
 void JuxPlayer::Pause() {
   SetOnSky("_MonoMode", 1);
-  // A play that still waits for the buffer must not undo this pause.
-  playWhenDoneBuffering = false;
   if (!JuxPlayer_JO) return;
   ReportPause();
   JuxPlayer_JO->pause();
