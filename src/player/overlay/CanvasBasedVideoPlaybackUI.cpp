@@ -69,8 +69,9 @@ void Overlay::PlaceInFrontOfViewer() const {
 }
 
 void Overlay::OnBackPressed() {
-  if (VideoSceneController::instance && VideoSceneController::instance->IsLaunching()) return;
   SFXController::Play(&SFXController::Cancel);
+  // The screen already fades to the next film, which leaving now would undo.
+  if (VideoSceneController::instance && VideoSceneController::instance->IsLaunching()) return;
   if (pausedState == Paused) {
     Start(HidePausedUI());
   } else if (pausedState == Playing && !androidVideoPlayer->IgnoresBackButton()) {
