@@ -154,8 +154,9 @@ TEST_F(DownloadMishapsTest, AFileOrRecordThatIsNoLongerAFileIsDamageAndIsFetched
     SCOPED_TRACE(name);
     engine.reset();
     const auto files = FilesOf(7);
-    const auto spoilt = std::ranges::find_if(
-        files, [&](const fs::path& path) { return path.filename().native().starts_with(file); });
+    const auto spoilt = std::ranges::find_if(files, [prefix = file](const fs::path& path) {
+      return path.filename().native().starts_with(prefix);
+    });
     ASSERT_NE(spoilt, files.end());
     fs::remove(*spoilt);
     put(*spoilt);

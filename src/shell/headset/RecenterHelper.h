@@ -13,7 +13,7 @@ namespace tolm {
 class RecenterHelper : public Component {
  public:
   /// What the host calls; it passes each call on to `recentered`, when that is set.
-  class Listener : public OnHeadsetRecenterCallback {
+  class Listener final : public OnHeadsetRecenterCallback {
    public:
     std::function<void()> recentered;
 
