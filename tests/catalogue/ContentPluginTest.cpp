@@ -58,8 +58,12 @@ TEST_F(ContentPluginTest, ABadFilmIsLeftOutWithOneWarningThatNamesTheKey) {
       {R"({"id": 0})", "id"},
       {R"({"id": 1})", "id"},
       {R"({"keywords": "sea"})", "keywords"},
-      {R"({"ext": {"priority": "high"}})", "priority"},
+      {R"({"ext": {"priority": "high"}})", "ext.priority"},
+      {R"({"media": 5})", "media"},
       {R"({"media": {"video": null}})", "media.video.url"},
+      {R"({"media": {"video": "reef/film.mp4"}})", "media.video"},
+      {R"({"media": {"video": {"version": "two"}}})", "media.video.version"},
+      {R"({"media": {"stills": "reef/still.jpg"}})", "media.stills"},
       {R"({"media": {"video": {"url": "file:///etc/passwd"}}})", "media.video.url"},
       {R"({"media": {"video": {"url": "ftp://127.0.0.1/film"}}})", "media.video.url"},
       {R"({"media": {"video": {"size": -1}}})", "media.video.size"},
@@ -80,9 +84,12 @@ TEST_F(ContentPluginTest, ABadFilmIsLeftOutWithOneWarningThatNamesTheKey) {
   EXPECT_FALSE(Loader().isLocal(1) || Loader().isSideloaded(1));
   EXPECT_THAT(Loader().GetCategories()->display, ElementsAre(5));
   EXPECT_THAT(Loader().GetCategoryData(5), ElementsAre(2));
+  // Keys inside others are named by their whole path, as a publisher looks for them.
   for (int id = 100; const auto& [patch, key] : cases) {
     const std::string name = fmt::format("(\"Film {}\")", id++);
-    EXPECT_THAT(log.Lines(), testing::Contains(AllOf(HasSubstr(name), HasSubstr(key))).Times(1))
+    EXPECT_THAT(log.Lines(), testing::Contains(HasSubstr(name)).Times(1)) << patch;
+    EXPECT_THAT(log.Lines(),
+                Contains(AllOf(HasSubstr(name), HasSubstr(fmt::format("\"{}\"", key)))))
         << patch;
   }
 }

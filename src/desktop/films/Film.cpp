@@ -24,6 +24,20 @@ void Require(bool holds, std::string_view key, std::string_view rule) {
   if (!holds) throw std::runtime_error(fmt::format("\"{}\" {}", key, rule));
 }
 
+/// Runs `read` on the object at `place`, so that a key inside it that breaks the rules is named
+/// from the film's top: "media.video.version", not a "version" that the tracks have too.
+template <class Read>
+auto Inside(std::string_view place, const Read& read) {
+  try {
+    return read();
+  } catch (const std::runtime_error& error) {
+    const std::string_view what = error.what();
+    const std::string named = fmt::format("\"{}.", place);
+    if (!what.starts_with('"') || what.starts_with(named)) throw;
+    throw std::runtime_error(named + std::string(what.substr(1)));
+  }
+}
+
 /// Copies those of `keys` that are there. They must read as a `T`, since a single value that does
 /// not would cost the app its whole feed.
 template <class T>
@@ -55,10 +69,12 @@ std::string ReadRecord(const JsonFields& film) {
 
   json& ext = record["ext"] = json::object();
   if (const auto given = film.Object("ext")) {
-    Copy<std::string>(*given, {"content_descriptor", "download_url"}, ext);
-    Copy<bool>(*given, {"download_available", "stream_available", "emergency_hide", "allow_keep"},
-               ext);
-    Copy<int>(*given, {"priority"}, ext);
+    Inside("ext", [&] {
+      Copy<std::string>(*given, {"content_descriptor", "download_url"}, ext);
+      Copy<bool>(*given, {"download_available", "stream_available", "emergency_hide", "allow_keep"},
+                 ext);
+      Copy<int>(*given, {"priority"}, ext);
+    });
   }
   return record.dump();
 }
@@ -74,21 +90,23 @@ std::string ReadAddress(const std::string& base, const std::string& text, std::s
 
 MediaFile ReadMediaFile(const JsonFields& fields, std::string role, const std::string& base,
                         const std::string& key) {
-  MediaFile file{.role = std::move(role)};
-  fields.Read("url", file.url);
-  file.url = ReadAddress(base, file.url, key + ".url");
-  fields.Read("version", file.version);
-  if (const json* size = fields.Find("size"); size && !size->is_null()) {
-    Require(size->is_number_integer() && size->get<std::int64_t>() > 0, key + ".size",
-            "must be a number of bytes");
-    file.size = size->get<std::int64_t>();
-  }
-  fields.Read("sha256", file.sha256);
-  file.sha256 = ToLower(file.sha256);
-  const bool isHash = file.sha256.size() == 64 &&
-                      file.sha256.find_first_not_of("0123456789abcdef") == std::string::npos;
-  Require(isHash || file.sha256.empty(), key + ".sha256", "must be 64 hexadecimal digits");
-  return file;
+  return Inside(key, [&] {
+    MediaFile file{.role = role};
+    fields.Read("url", file.url);
+    file.url = ReadAddress(base, file.url, key + ".url");
+    fields.Read("version", file.version);
+    if (const json* size = fields.Find("size"); size && !size->is_null()) {
+      Require(size->is_number_integer() && size->get<std::int64_t>() > 0, key + ".size",
+              "must be a number of bytes");
+      file.size = size->get<std::int64_t>();
+    }
+    fields.Read("sha256", file.sha256);
+    file.sha256 = ToLower(file.sha256);
+    const bool isHash = file.sha256.size() == 64 &&
+                        file.sha256.find_first_not_of("0123456789abcdef") == std::string::npos;
+    Require(isHash || file.sha256.empty(), key + ".sha256", "must be 64 hexadecimal digits");
+    return file;
+  });
 }
 
 void ReadChoice(const JsonFields& media, const char* key, Keys choices, std::string& field) {
@@ -153,7 +171,7 @@ FilmPtr Film::Read(const json& entry, const std::string& base) {
   film->record = ReadRecord(fields);
   const auto media = fields.Object("media");
   Require(media.has_value(), "media.video.url", "is missing");
-  ReadMedia(*media, base, *film);
+  Inside("media", [&] { ReadMedia(*media, base, *film); });
   return film;
 }
 
