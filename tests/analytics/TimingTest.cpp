@@ -114,17 +114,23 @@ TEST_F(FrameRate, AWindowIsReportedWhenASampleFellBelowTheTarget) {
   const std::vector<std::pair<int, double>> mixed{{3, 0.125},     // a sample of 8
                                                   {2, 0.25},      // one of 4
                                                   {19, 0.0625}};  // three of 16, and a part
+  // Halves need samples of 2 s: 1.5, then 2.5, then a frame that ends a window of 4 s.
+  const std::vector<std::pair<int, double>> halves{
+      {2, 0.125}, {1, 1.75}, {4, 0.0625}, {1, 1.75}, {1, 0.0625}};
   Sample(8, steady);
   EXPECT_THAT(Reports(), ElementsAre());
 
   Sample(9, steady);
   Sample(0, steady);  // No headset: every window counts.
   Sample(9, mixed);
-  EXPECT_THAT(Reports(), ElementsAre("8 8 8 2", "8 8 8 2", "12 16 4 2"));
+  CreskSettings::SetFrameRateWindowInSeconds(4);
+  Sample(9, halves);  // Each half goes to the even neighbour.
+  CreskSettings::SetFrameRateWindowInSeconds(2);
+  EXPECT_THAT(Reports(), ElementsAre("8 8 8 2", "8 8 8 2", "12 16 4 2", "2 2 2 4"));
 
   Headset::isUserAbsent = true;
   Sample(9, steady);
-  EXPECT_EQ(Reports().size(), 3);
+  EXPECT_EQ(Reports().size(), 4);
 }
 
 TEST_F(FrameRate, QuittingReportsTheWindowSoFar) {

@@ -38,11 +38,12 @@ class FocusWidgets : public EngineTest {
     return picture;
   }
 
-  CircleButton& MakeButton(std::string label) {
+  CircleButton& MakeButton(std::string label, TexturePtr icon = nullptr) {
     Ref<CircleButton> button;
     Build([&](SceneObject& object) {
       button = AddCircleButton(object, "button", {}, 0.2f);
       button->label = label;
+      button->icon = std::move(icon);
       button->Toggle(true);
     });
     return *button;
@@ -119,6 +120,18 @@ TEST_F(FocusWidgets, AButtonSwapsItsColoursAndLeansForwardWithTheFocus) {
 
   button._label("go%on");
   EXPECT_EQ(button._label(), "GO\nON");
+}
+
+TEST_F(FocusWidgets, AButtonGivenALabelAndAnIconHidesBothAndTintsTheIcon) {
+  CircleButton& button = MakeButton("play", Texture::Icon("play"));
+  const auto& label = *button.Owner().GetInChildren<Text>(Inactive::Include);
+  const auto& icon = *button.Owner().FindChild("icon")->Get<MeshRenderer>();
+  EXPECT_FALSE(label.Owner().ActiveSelf());
+  EXPECT_FALSE(icon.Owner().ActiveSelf());
+
+  button.Focus();
+  EXPECT_EQ(icon.material->GetColor("_Tint"), ColorUtil::HexToColor("#36b8b7"));
+  EXPECT_EQ(label.color, kWhite);
 }
 
 TEST_F(FocusWidgets, TheDownloadArcGrowsIsEatenAndStartsAgain) {

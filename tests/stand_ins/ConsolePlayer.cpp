@@ -2,11 +2,13 @@
 // with a number that the test chooses. It shares no header with the bridge, so that the two cannot
 // agree by accident.
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -104,20 +106,34 @@ void* PrxTolmPS4Video_ReadBytesDownload0(const char* path) {
   return buffer;
 }
 
-/// One stereo frame for each byte, in a buffer with no room to spare. The answer is the error.
+/// Room for `count` floats that ends where a page begins that may not be read, so that a reader
+/// who takes more than it was given stops there. Each call gives back the room of the last.
+float* AtTheEndOfAPage(std::size_t count) {
+  static void* pages = nullptr;
+  static std::size_t length = 0;
+  if (pages) munmap(pages, length);
+  const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  const std::size_t bytes = count * sizeof(float);
+  const std::size_t readable = (bytes + page - 1) / page * page;
+  length = readable + page;
+  pages = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (pages == MAP_FAILED) std::abort();
+  mprotect(static_cast<char*>(pages) + readable, page, PROT_NONE);
+  return reinterpret_cast<float*>(static_cast<char*>(pages) + readable - bytes);
+}
+
+/// One stereo frame for each byte, with no room to spare. The answer is the error.
 const float* PRXTolmPS4Video_DecodeM4aAudio(const std::uint8_t* data, Int size, Int* frames,
                                             Int* sampleRate, Int* error) {
-  static std::vector<float> kept;
-  std::vector<float> samples(2 * size);
+  float* samples = AtTheEndOfAPage(2 * static_cast<std::size_t>(size));
   for (Int i = 0; i < size; ++i) {
     samples[2 * i] = static_cast<float>(data[i]) / 100;
     samples[2 * i + 1] = -samples[2 * i];
   }
-  kept = std::move(samples);
   *frames = size;
   *sampleRate = 48000;
   *error = answer;
-  return kept.data();
+  return samples;
 }
 
 }  // extern "C"

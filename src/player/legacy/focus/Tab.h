@@ -40,14 +40,14 @@ class Tab : public Object {
 
   /// Has `AnimRow` and `AnimCol` glide to the first cell that the tab now covers.
   void Animate(float delay);
+  /// One step of that glide, `t` going from 0 to 1.
+  void onUpdate(float t);
   float AnimRow() const { return rowAnim; }
   float AnimCol() const { return colAnim; }
   bool isActive() const { return active; }
   void SetIsActive(bool value) { active = value; }
 
  private:
-  void onUpdate(float t);
-
   float rowAnim;
   float colAnim;
   float rowAnimStart = 0;
