@@ -250,6 +250,18 @@ TEST_F(DialogTest, RequestsThatCrossAFadeAreNotLost) {
   }
 }
 
+TEST_F(DialogTest, ADialogThatAnAnswerAsksForIsNotClosedWithTheQuestion) {
+  ErrorSystem::ErrorDownloadYesSelectedHandler.Subscribe(
+      this, [] { ErrorSystem::ReportError(ErrorType::HardDriveFull); });
+  Show(ErrorType::DownloadAreYouSure);
+  ClickText("Yes");
+  RunSeconds(1);
+  EXPECT_TRUE(ErrorSystem::errorVisible());
+  EXPECT_EQ(ErrorSystem::activeErrorType, ErrorType::HardDriveFull);
+  ClickText("OK");
+  EXPECT_TRUE(IsGone());
+}
+
 TEST_F(DialogTest, WithoutACameraItFreesTheInputAgain) {
   Camera::Main()->SetEnabled(false);
   ErrorSystem::ReportError(ErrorType::Generic);

@@ -1,6 +1,7 @@
 #include "home/grid/CanvasBasedGrid.h"
 #include "platform/engine/input/Headset.h"
 #include "platform/engine/scene/Scenes.h"
+#include "shell/dialogs/ErrorSystem.h"
 #include "shell/effects/CameraFadeController.h"
 #include "shell/effects/SFXController.h"
 #include "shell/startup/Startup1SceneController.h"
@@ -166,6 +167,17 @@ TEST_F(StartupTest, FilmsOnTheDeviceFromElsewhereAreCountedOnceInARun) {
   EXPECT_EQ(report->Text("sideloadedCount"), "2");
   EXPECT_EQ(report->Text("cardCount"), "1");
   EXPECT_EQ(report->Text("localCount"), "");
+}
+
+TEST_F(StartupTest, ADialogAskedForAsTheMessageSystemStartsWaitsForItsAnswer) {
+  Launch();
+  ASSERT_TRUE(RunUntil([] { return bool(ErrorSystem::instance); }));
+  // The first scene may ask its question this early; the view is put away only when none is.
+  ErrorSystem::ReportError(ErrorType::Generic);
+  RunSeconds(1);
+  EXPECT_TRUE(ErrorSystem::errorVisible());
+  EXPECT_EQ(ErrorSystem::activeErrorType, ErrorType::Generic);
+  EXPECT_TRUE(ErrorSystem::instance->ErrorCanvas->ActiveInHierarchy());
 }
 
 TEST_F(StartupTest, AHundredResetsLeaveNothingBehind) {

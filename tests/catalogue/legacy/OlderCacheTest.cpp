@@ -187,6 +187,31 @@ TEST_F(OlderCacheTest, KeepsTheDownloadedPictureOfAFilmFromAnyFolder) {
   EXPECT_TRUE(exists(home / "1-main.jpg"));
 }
 
+TEST_F(OlderCacheTest, ADownloadedFilmInAFolderOfItsOwnIsSideloadedAndReadFromThere) {
+  Publish({Film(1)});
+  Start();
+  Download(1);
+  EXPECT_FALSE(Downloader::instance().GetSideloaded(1)) << "its folder is the app's own";
+
+  // The person's own copy, whose pictures are wider than the server's.
+  const std::filesystem::path own = folder / "my films/reef";
+  folder.Write(own / "1-main.jpg", Picture(5));
+  folder.Write(own / "1-detail.jpg", Picture(6));
+  const std::string record = ContentDownloader::GetJsonValuesForId(1);
+  ASSERT_THAT(record, testing::HasSubstr(R"("path":"")"));
+  ReplaceFile(ContentDownloader::GetJsonPathForId(1),
+              ReplaceAll(record, R"("path":"")", fmt::format(R"("path":"{}")", own.native())));
+  const int fetched = Gets("/images/1-main.jpg") + Gets("/images/1-detail.jpg");
+
+  // Offline, the film's own record is the one that names its folder.
+  server.Remove("/old");
+  Start();
+  EXPECT_TRUE(Downloader::instance().GetSideloaded(1));
+  EXPECT_EQ(Width(Cache::GetVideoThumbIcon(1)), 5);
+  EXPECT_EQ(Width(Cache::GetVideoDetailIcon(1)), 6);
+  EXPECT_EQ(Gets("/images/1-main.jpg") + Gets("/images/1-detail.jpg"), fetched);
+}
+
 TEST_F(OlderCacheTest, BuildsRequestsFromItsRecords) {
   Publish({Film(1)});
   Start();
