@@ -1,6 +1,9 @@
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include "analytics/core/CreskAPI.h"
 #include "analytics/identity/CreskDeviceService.h"
@@ -104,6 +107,54 @@ TEST_F(Facade, TheIdFileIsLeftToAWriterThatHoldsItsLock) {
   EXPECT_EQ(ReadFile(folder / kIdFile), "");
   EXPECT_EQ(log.Count(": Error locking kavrinId file cache."), 1);
 }
+
+TEST_F(Facade, AnIdCutShortByAFullDiskIsNotKeptAndTheNextStartWritesItWhole) {
+  CreskDeviceService::SetKavrinId("");
+  CreskDeviceService::SaveKavrinId();
+  EXPECT_EQ(log.Count("Cresk[WARNING]:Save kavrinId failed. Can not save empty kavrin Id"), 1);
+  EXPECT_FALSE(std::filesystem::exists(folder / kIdFile));
+
+  // With this limit the system stops the write after ten bytes, as a full disk does.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit lowered{10, limit.rlim_max};
+  CreskDeviceService::SetKavrinId(kId);
+  setrlimit(RLIMIT_FSIZE, &lowered);
+  CreskDeviceService::SaveKavrinId();
+  setrlimit(RLIMIT_FSIZE, &limit);
+  // Ten bytes are no id, and a file with content is never written again: every start would
+  // then make a new id.
+  EXPECT_EQ(ReadFile(folder / kIdFile), "");
+  EXPECT_EQ(log.Count(": Error locking kavrinId file cache."), 1);
+
+  CreskDeviceService::SaveKavrinId();
+  EXPECT_EQ(ReadFile(folder / kIdFile), kId);
+}
+
+struct StoredId {
+  const char* name;
+  std::string content;
+  bool kept;  ///< Whether the start goes by it.
+};
+
+class IdFile : public Facade, public testing::WithParamInterface<StoredId> {};
+
+TEST_P(IdFile, OnlyAnEmptyFileTakesTheNewIdAndAStoredIdIsUsedAsItStands) {
+  const StoredId& stored = GetParam();
+  folder.Write(kIdFile, stored.content);
+  api.Init();
+  const std::string id = CreskDeviceService::KavrinId();
+  EXPECT_TRUE(IsGuid(id)) << id;
+  EXPECT_EQ(id == stored.content, stored.kept) << id;
+  EXPECT_EQ(ReadFile(folder / kIdFile), stored.content.empty() ? id : stored.content);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, IdFile,
+    testing::Values(StoredId{"UpperCaseInBraces", fmt::format("{{{}}}", kId), true},
+                    StoredId{"OtherText", "not an id", false}, StoredId{"Empty", "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Facade, TheBusCallsAListenerAsOftenAsItWasAddedAndWarnsWhenNoneIsLeft) {
   int calls = 0;
