@@ -174,5 +174,39 @@ TEST_F(GridTest, AWholeTileFadeReachesItsCaptionAsTheRawValue) {
   EXPECT_FLOAT_EQ(caption.GetFloat("_Brightness"), 0.4f);
 }
 
+// The side menu hides the grid while it is open, which ends whatever scroll was under way.
+TEST_F(GridTest, AScrollCutShortByHidingTheGridLeavesItFreeToScrollAndOpen) {
+  CanvasTileModelController& slot = *Tiles().idTileLookup.at(0);
+  Tiles().ScrollToItem(*slot.rectTrans);
+  RunFrames(3);
+  ASSERT_TRUE(Tiles().isScrollerTweening);
+  Tiles().Owner().SetActive(false);
+  RunSeconds(1);
+  Tiles().Owner().SetActive(true);
+  RunFrames(2);
+
+  EXPECT_FALSE(Tiles().isScrollerTweening);
+  slot.ct->OnTileButtonClicked();
+  RunSeconds(1);
+  EXPECT_EQ(CurrentState(), State::CONTENT_DETAIL);
+}
+
+// The grid deactivates the slots it has no film for at the end of a frame, which may be a new
+// slot's first; reused later, that slot must still measure itself and take a tile.
+TEST_F(GridTest, ASlotDeactivatedInItsFirstFrameTakesATileWhenItIsReused) {
+  SceneObject& object = SceneObject::Instantiate(Tiles().tile, &Tiles().Owner());
+  CanvasTileModelController& slot = object.Require<CanvasTileModelController>();
+  slot.SetupTile(2, Tiles(), 3);
+  RunFrames();
+  object.SetActive(false);
+  RunFrames(3);
+
+  object.SetActive(true);
+  slot.SetupTile(3, Tiles(), 3);
+  RunFrames(3);
+  ASSERT_TRUE(slot.ct);
+  EXPECT_EQ(slot.ct->ContentId(), 3);
+}
+
 }  // namespace
 }  // namespace tolm
