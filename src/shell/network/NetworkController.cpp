@@ -45,10 +45,13 @@ Routine NetworkController::Watch() {
     co_await Probe(response);
     const bool reachable = !response.Failed();
     if (reachable) NoteVersion(response);
-    if (std::exchange(networkAvailable, reachable) != reachable) break;
+    if (networkAvailable != reachable) {
+      maybeReset();
+      networkAvailable = reachable;
+      co_return;
+    }
     co_await Seconds(UpdateRate);
   }
-  maybeReset();
 }
 
 Routine NetworkController::Probe(HttpResponse& response) {

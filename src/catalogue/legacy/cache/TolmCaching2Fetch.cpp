@@ -119,7 +119,7 @@ void TolmCaching2::ReadCatalogue(const std::string& bytes, Source source) {
   const bool sideloaded = source == Source::Sideloaded;
   documents.clear();
   try {
-    const std::string text = ToValidUtf8(Trim(bytes));
+    const std::string text = ToValidUtf8(TrimStart(bytes));
     if (sideloaded) Log::Info("GrabSideloadContent : sidloadContentjson text=" + text);
     const auto document = std::make_shared<TOLM_JSONDATA>();
     if (document->Deserialize(text, true)) {

@@ -8,6 +8,8 @@
 namespace tolm {
 namespace {
 
+constexpr std::string_view kSpace = " \t\n\v\f\r";
+
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
   text = Trim(text);
@@ -31,11 +33,14 @@ std::vector<std::string> Split(std::string_view text, char separator) {
   }
 }
 
-std::string_view Trim(std::string_view text) {
-  constexpr std::string_view kSpace = " \t\n\v\f\r";
+std::string_view TrimStart(std::string_view text) {
   const std::size_t first = text.find_first_not_of(kSpace);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+  return first == std::string_view::npos ? std::string_view() : text.substr(first);
+}
+
+std::string_view Trim(std::string_view text) {
+  text = TrimStart(text);
+  return text.substr(0, text.find_last_not_of(kSpace) + 1);
 }
 
 std::string ToLower(std::string_view text) {

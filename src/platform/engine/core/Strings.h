@@ -14,6 +14,8 @@ std::vector<std::string> Split(std::string_view text, char separator);
 
 /// Without the white space at both ends.
 std::string_view Trim(std::string_view text);
+/// Without the white space at the start.
+std::string_view TrimStart(std::string_view text);
 
 /// Unicode's lower case, letter by letter.
 std::string ToLower(std::string_view text);
