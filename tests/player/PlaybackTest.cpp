@@ -386,6 +386,20 @@ TEST_F(PlaybackTest, ADragAlongTheSeekBarsMarginSeeksAndHoldsThePlayButtonStill)
   // The film follows once the hand has rested for a moment.
   RunSeconds(0.5);
   EXPECT_NEAR(players.position, 80000, 8000);
+
+  // A drag that ends off the bar unlocks both buttons, and the bar loses the hover whose exit came
+  // while it was locked: the slider is deselected once the hand lets go elsewhere.
+  auto& bar = seek.Owner().Require<CanvasBasedButtonHandler>();
+  PointAt(along(0.5f));
+  Input::Next().buttons.insert(ControllerButton::Click);
+  RunFrames();
+  PointAt(along(0.55f));
+  PointAt(along(0.55f) + Vector3(0, 0.5f, 0));
+  ASSERT_TRUE(seek.isDragging && bar.isSelected);
+  Input::Next().buttons.erase(ControllerButton::Click);
+  RunFrames();
+  EXPECT_FALSE(seek.isDragging || bar.blockSelections || seek.playButton->blockSelections);
+  EXPECT_FALSE(bar.isSelected);
 }
 
 TEST_F(PlaybackTest, AStreamedFilmThatChangesSizeIsReportedOnceForEachSize) {
