@@ -14,7 +14,8 @@ class LegacySceneryTest : public EngineTest {
  protected:
   template <class Part>
   static Part& Make(const std::function<void(Part&)>& setUp = [](Part&) {}) {
-    return Build([&](SceneObject& object) { setUp(object.Add<Part>()); }).template Require<Part>();
+    return SceneObject::Instantiate([&](SceneObject& object) { setUp(object.Add<Part>()); })
+        .template Require<Part>();
   }
   static bool Near(Vector3 a, Vector3 b) { return glm::distance(a, b) < 1e-3f; }
 
@@ -125,27 +126,64 @@ TEST_F(LegacySceneryTest, ASimpleTileFindsItsHiddenRingAndTellsItsPlace) {
   EXPECT_TRUE(tile.spinner->Owner().ActiveSelf());
 }
 
+/// Two silent sources that share one clip of that many seconds and start at volume 0.
+MusicCrossfade& MakeMusic(float clipSeconds) {
+  const auto clip = std::make_shared<AudioClip>(AudioClip{
+      .sampleRate = 100, .samples = std::vector<float>(static_cast<size_t>(clipSeconds * 100))});
+  return SceneObject::Instantiate([&](SceneObject& object) {
+           auto& music = object.Add<MusicCrossfade>();
+           for (Ref<AudioSource>* source : {&music.clipA, &music.clipB}) {
+             *source = object.Add<AudioSource>();
+             (*source)->clip = clip;
+             (*source)->volume = 0;
+           }
+         })
+      .Require<MusicCrossfade>();
+}
+
+float Heard(const AudioSource& source) { return source.IsPlaying() ? source.volume : 0; }
+
 TEST_F(LegacySceneryTest, TheMusicsTwoSourcesTakeTurnsWithoutAGap) {
-  const auto clip = std::make_shared<AudioClip>(
-      AudioClip{.sampleRate = 100, .samples = std::vector<float>(2500)});
-  const auto& music = Make<MusicCrossfade>([&](MusicCrossfade& part) {
-    for (Ref<AudioSource>* source : {&part.clipA, &part.clipB}) {
-      *source = part.Owner().Add<AudioSource>();
-      (*source)->clip = clip;
-      (*source)->volume = 0;
-    }
-  });
-  const auto heard = [](const AudioSource& source) {
-    return source.IsPlaying() ? source.volume : 0;
-  };
+  const auto& music = MakeMusic(25);
   RunSeconds(6);
   float loudestSecond = 0;
   for (int second = 0; second < 60; ++second) {
     RunSeconds(1);
-    ASSERT_NEAR(heard(*music.clipA) + heard(*music.clipB), 1, 0.05) << second;
-    loudestSecond = std::max(loudestSecond, heard(*music.clipB));
+    ASSERT_NEAR(Heard(*music.clipA) + Heard(*music.clipB), 1, 0.05) << second;
+    loudestSecond = std::max(loudestSecond, Heard(*music.clipB));
   }
   EXPECT_EQ(loudestSecond, 1);
+}
+
+TEST_F(LegacySceneryTest, TheMusicFadesInAStepAFrameAndCrossesOverAlongTheCurve) {
+  auto& music = MakeMusic(60);
+  RunFrames();
+  EXPECT_FLOAT_EQ(music.clipA->volume, kFrameSeconds / 5) << "one step in the first frame";
+
+  ASSERT_TRUE(RunUntil([&] { return music.clipB->IsPlaying(); }));
+  EXPECT_NEAR(music.clipA->TimeSeconds(), 51, 2 * kFrameSeconds);
+  EXPECT_EQ(music.clipA->volume, 1) << "the frame that starts the other source changes no volume";
+  EXPECT_EQ(music.clipB->volume, 0);
+
+  // Along a straight line these would be 0.833 and 0.167.
+  RunSeconds(1.5);
+  EXPECT_NEAR(music.clipA->volume, 0.926, 0.005);
+  EXPECT_NEAR(music.clipB->volume, 0.074, 0.005);
+  RunSeconds(3);
+  EXPECT_NEAR(music.clipA->volume, 0.5, 0.005);
+  EXPECT_NEAR(music.clipB->volume, 0.5, 0.005);
+
+  // Half a second down at 0.5 a second each, where the curve would have gone on to 0.4 and 0.6.
+  music.fadeDown = true;
+  RunSeconds(0.5);
+  EXPECT_NEAR(music.clipA->volume, 0.25, 0.01);
+  EXPECT_NEAR(music.clipB->volume, 0.25, 0.01);
+}
+
+TEST_F(LegacySceneryTest, MusicShorterThanTheCrossfadeStartsTheOtherSourceAtOnce) {
+  const auto& music = MakeMusic(5);
+  RunFrames();
+  EXPECT_TRUE(music.clipB->IsPlaying());
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ using enum CanvasBasedVideoPlaybackUI::VideoUIPausedState;
 class ScriptedPlayers : public MediaPlayerFactory {
  public:
   std::vector<std::string> calls;
+  /// What each "setAudioAngle" was given, in radians.
+  std::vector<Vector2> audioAngles;
   int position = 0;
   std::int64_t duration = 0;
   bool playing = false;
@@ -64,7 +66,9 @@ class ScriptedPlayers : public MediaPlayerFactory {
     int getCurrentPosition() const override { return script.position; }
     std::int64_t getDuration() const override { return script.duration; }
     bool isPlaying() const override { return script.playing; }
-    void setAudioAngle(float, float) override {}
+    void setAudioAngle(float first, float second) override {
+      script.audioAngles.emplace_back(first, second);
+    }
     void stop() override {}
     void release() override {}
 
@@ -386,6 +390,20 @@ TEST_F(PlaybackTest, ADragAlongTheSeekBarsMarginSeeksAndHoldsThePlayButtonStill)
   // The film follows once the hand has rested for a moment.
   RunSeconds(0.5);
   EXPECT_NEAR(players.position, 80000, 8000);
+
+  // A drag that ends off the bar unlocks both buttons, and the bar loses the hover whose exit came
+  // while it was locked: the slider is deselected once the hand lets go elsewhere.
+  auto& bar = seek.Owner().Require<CanvasBasedButtonHandler>();
+  PointAt(along(0.5f));
+  Input::Next().buttons.insert(ControllerButton::Click);
+  RunFrames();
+  PointAt(along(0.55f));
+  PointAt(along(0.55f) + Vector3(0, 0.5f, 0));
+  ASSERT_TRUE(seek.isDragging && bar.isSelected);
+  Input::Next().buttons.erase(ControllerButton::Click);
+  RunFrames();
+  EXPECT_FALSE(seek.isDragging || bar.blockSelections || seek.playButton->blockSelections);
+  EXPECT_FALSE(bar.isSelected);
 }
 
 TEST_F(PlaybackTest, AStreamedFilmThatChangesSizeIsReportedOnceForEachSize) {
@@ -434,6 +452,39 @@ TEST_F(PlaybackTest, ASwipeTurnsTheFilmAndARecentreTurnsItBack) {
   RunFrames(2);
   EXPECT_NEAR(Global::vrOffset.y, 0, 0.01);
   EXPECT_NEAR(rotation(), 90, 0.01);
+}
+
+TEST_F(PlaybackTest, TheSoundIsToldWhereTheHeadPointsAgainstTheTurnedFilm) {
+  catalogue.content.films.front().audio = "ambisonic";
+  Watch(1);
+  struct Case {
+    Vector3 head;      ///< Pitch, yaw and roll in degrees.
+    float filmYaw;     ///< How far a swipe has turned the film.
+    Vector2 expected;  ///< Minus the yaw and the pitch, in radians; the roll is not sent.
+  };
+  const Case cases[] = {
+      {{0, 90, 0}, 0, {-1.5707964f, 0}},
+      {{0, 90, 0}, 90, {0, 0}},
+      {{30, 0, 20}, 0, {0, 0.5235988f}},
+      // Angles are read in [0, 360) and not wrapped after the film's yaw is taken off.
+      {{-30, -90, 0}, 0, {-4.712389f, 5.7595863f}},
+      {{0, 10, 0}, 40, {0.5235988f, 0}},
+  };
+  for (const Case& each : cases) {
+    Input::Next().head = Euler(each.head.x, each.head.y, each.head.z);
+    Global::vrOffset = {0, each.filmYaw, 0};
+    RunFrames();
+    ASSERT_FALSE(players.audioAngles.empty());
+    EXPECT_NEAR(players.audioAngles.back().x, each.expected.x, 1e-4) << each.head.y;
+    EXPECT_NEAR(players.audioAngles.back().y, each.expected.y, 1e-4) << each.head.x;
+  }
+}
+
+TEST_F(PlaybackTest, AStereoFilmIsNeverToldWhereTheHeadPoints) {
+  Watch(1);
+  Input::Next().head = Euler(0, 90, 0);
+  RunFrames(3);
+  EXPECT_THAT(players.audioAngles, IsEmpty());
 }
 
 // Film 1 is 100 s long, and film 2 follows it.

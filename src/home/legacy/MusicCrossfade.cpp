@@ -10,6 +10,8 @@ constexpr float kFadeInSeconds = 5;
 
 Routine MusicCrossfade::FadeIn() {
   clipA->Play();
+  // One step at the end of each frame, the first frame included.
+  co_await EndOfFrame();
   while (clipA->volume < maxVolume) {
     clipA->volume += Time::Delta() / kFadeInSeconds;
     co_await EndOfFrame();

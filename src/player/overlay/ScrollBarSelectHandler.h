@@ -12,12 +12,7 @@ class ScrollBarSelectHandler : public Component, public BeginDragHandler, public
   bool isDragging = false;
 
   void OnBeginDrag(PointerEvent&) override { SetDragging(true); }
-
-  void OnEndDrag(PointerEvent& event) override {
-    SetDragging(false);
-    // The pointer's exit was ignored if it came during the drag.
-    if (!event.entered || !event.entered->IsWithin(Owner())) thisButton->HandleCellDeselected();
-  }
+  void OnEndDrag(PointerEvent&) override { SetDragging(false); }
 
  private:
   void OnFirstFrame() override {
