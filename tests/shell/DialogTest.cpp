@@ -3,6 +3,7 @@
 #include "scenes/Widgets.h"
 #include "shell/dialogs/ErrorGUI.h"
 #include "shell/dialogs/ErrorSystem.h"
+#include "shell/dialogs/ToastError.h"
 #include "shell/input/TolmInput.h"
 #include "shell/text/LanguageManager.h"
 #include "support/AppTest.h"
@@ -284,6 +285,39 @@ TEST_F(DialogTest, RepeatsCanBecomeToastsThatTakeTurns) {
   EXPECT_FALSE(FindLabel("Film not found") || FindLabel("Not enough space"));
   RunSeconds(0.2);
   EXPECT_TRUE(FindLabel("Not enough space"));
+}
+
+TEST_F(DialogTest, AViewShownBeforeItsFirstFrameEndsShownWithItsButtons) {
+  ErrorGUI::instance->Owner().DestroyNow();
+  SceneObject& dialog = SceneObject::Create("early dialog");
+  MakeCanvas(dialog, {});
+  auto& view = dialog.Add<ErrorGUI>();
+  view.errorCanvasGroup = dialog.Add<CanvasGroup>();
+  view.error.title = AddLabel(dialog.AddChild("title"), "label", {});
+  view.error.text = AddLabel(dialog.AddChild("text"), "label", {});
+  for (ErrorMenuButton* button : view.error.Buttons()) {
+    const ButtonParts parts = AddTextButton(dialog, "button", {});
+    button->ButtonText = parts.label;
+    button->ButtonImage = parts.plate;
+  }
+  view.SetText("Early", "Shown before the view has had a frame");
+  view.SetButtons(Action::OK, Action::None, Action::None);
+  view.Start(view.Show(1));
+
+  RunSeconds(0.5);
+  EXPECT_TRUE(view.visible);
+  EXPECT_EQ(view.errorCanvasGroup->alpha, 1);
+  EXPECT_TRUE(view.error.title->Owner().Parent()->ActiveSelf());
+  EXPECT_TRUE(view.error.ButtonA.ButtonImage->Owner().ActiveSelf());
+  EXPECT_FALSE(view.error.ButtonB.ButtonImage->Owner().ActiveSelf());
+}
+
+TEST_F(DialogTest, AToastWithoutAMainCameraStillShows) {
+  Camera::Main()->SetEnabled(false);
+  ToastError::Toast("Saved for later");
+  RunFrames();
+  EXPECT_TRUE(ToastError::instance->ToastUI->ActiveSelf());
+  EXPECT_EQ(ToastError::instance->text->PlainText(), "Saved for later");
 }
 
 class DialogLanguageTest : public DialogTest, public testing::WithParamInterface<std::string> {

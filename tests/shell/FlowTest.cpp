@@ -282,5 +282,17 @@ TEST_F(FlowTest, SoundsReuseTheirSources) {
   EXPECT_EQ(sounds.dynamicObject->Children().size(), 2U);
 }
 
+TEST_F(FlowTest, ASoundWithoutAClipPlaysNothing) {
+  SFXController& sounds = *SFXController::instance;
+  const auto sources = [&] {
+    return sounds.dynamicObject ? sounds.dynamicObject->Children().size() : 0;
+  };
+  const std::size_t before = sources();
+  sounds.Pause = nullptr;
+  SFXController::Play(&SFXController::Pause);
+  RunFrames();
+  EXPECT_EQ(sources(), before);
+}
+
 }  // namespace
 }  // namespace tolm

@@ -52,7 +52,8 @@ Routine ToastError::ToastStart(std::string message, float duration) {
   ToastUI->SetActive(false);
   co_await Seconds(kGapSeconds);
   isVisible = false;
-  next();
+  // Toasts asked for meanwhile wait in the queue of whichever component is now the instance.
+  if (instance) instance->next();
 }
 
 }  // namespace tolm

@@ -33,7 +33,9 @@ class Tween {
 
   /// Makes the next run wait this long before it starts, as the constructor's delay does. A run
   /// uses its delay up, so the run after it starts at once.
-  void SetDelay(float seconds) { waitTime = seconds; }
+  void delay(float seconds) {
+    if (waitTime != seconds) waitTime = seconds;
+  }
 
   Routine tween(T from, T to, float seconds = kOwnTime) {
     if (forceFadeTime != 0) waitTime = forceFadeTime;

@@ -7,6 +7,7 @@ Routine MessagingUIText::Run() {
   const std::string message = LanguageManager::GetString(ToString(MessageKey));
   text3D->SetText(message);
   text2D->SetText(message);
+  co_await EndOfFrame();
 }
 
 }  // namespace tolm
