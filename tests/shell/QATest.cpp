@@ -205,6 +205,18 @@ TEST_F(DebugBuildTest, TheOverlayFollowsTheFrameRateAndTheHead) {
   EXPECT_FALSE(Scenes::Find<FPSCounter>());
 }
 
+TEST_F(DebugBuildTest, TheOverlayShowsNoRateUntilAFrameHasTakenTime) {
+  SceneObject& overlay = SceneObject::Create("overlay");
+  FPSCounter& counter = overlay.Add<FPSCounter>();
+  counter.secondsPerUpdate = 0;
+  counter.FpsOverlay = overlay.Add<Text>();
+  // Frames that take no time, as the engine allows, before any that does.
+  for (int frame = 0; frame < 3; ++frame) engine->RunFrame(0);
+  EXPECT_EQ(counter.FpsOverlay->GetText(), "");
+  engine->RunFrame(0.25);
+  EXPECT_EQ(counter.FpsOverlay->GetText(), "40");
+}
+
 TEST_F(DebugBuildTest, AQABuildShowsTheOverlayOnlyWhenAsked) {
   build.CONTENT_QA = true;
   StartAtHome();
