@@ -8,6 +8,7 @@
 #include "shell/qa/EnvironmentManager.h"
 #include "shell/qa/FPSCounter.h"
 #include "shell/qa/InputHandler.h"
+#include "shell/qa/QAMenu.h"
 #include "support/AppTest.h"
 #include "support/BusRecorder.h"
 
@@ -107,6 +108,33 @@ TEST_F(QATest, ClosingBringsTheGridBackEvenOverTheKeyboard) {
   EXPECT_THAT(Texts(), Not(Contains("Enter")));
   ClickText("Film 1");
   EXPECT_TRUE(RunUntilState(State::CONTENT_DETAIL));
+}
+
+TEST_F(QATest, AMenuClosedAndOpenedAgainMidSlideEndsAsItWasLastAsked) {
+  StartAtHome();
+  OpenMenu();
+  QAMenu& menu = *Scenes::Find<QAMenu>();
+  RectTransform& panel = RectTransform::Of(menu.slidePanel->Owner());
+  const Vector2 open = panel.AnchoredPosition();
+  Press(ControllerButton::App);
+  RunSeconds(0.5);
+  const Vector2 closed = panel.AnchoredPosition();
+
+  for (const bool reopen : {true, false}) {
+    ClickText("QA");
+    RunSeconds(0.1);
+    Press(ControllerButton::App);
+    RunSeconds(0.1);
+    if (reopen) ClickText("QA");
+    RunSeconds(0.5);
+    EXPECT_EQ(menu.Owner().ActiveSelf(), reopen);
+    EXPECT_EQ(CanvasBasedGrid::Instance->Owner().ActiveSelf(), !reopen);
+    EXPECT_EQ(menu.slidePanel->alpha, reopen ? 1 : 0);
+    // Hidden, the panel takes no clicks whatever its flag says.
+    EXPECT_TRUE(menu.slidePanel->interactable || !reopen);
+    EXPECT_EQ(panel.AnchoredPosition(), reopen ? open : closed);
+    if (reopen) Press(ControllerButton::App);
+  }
 }
 
 TEST_F(QATest, TheEnvironmentInUseIsGreenAndAnotherStartsTheFlowOver) {
