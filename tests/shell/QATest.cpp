@@ -8,6 +8,7 @@
 #include "shell/qa/EnvironmentManager.h"
 #include "shell/qa/FPSCounter.h"
 #include "shell/qa/InputHandler.h"
+#include "shell/qa/QAMenu.h"
 #include "support/AppTest.h"
 #include "support/BusRecorder.h"
 
@@ -109,6 +110,33 @@ TEST_F(QATest, ClosingBringsTheGridBackEvenOverTheKeyboard) {
   EXPECT_TRUE(RunUntilState(State::CONTENT_DETAIL));
 }
 
+TEST_F(QATest, AMenuClosedAndOpenedAgainMidSlideEndsAsItWasLastAsked) {
+  StartAtHome();
+  OpenMenu();
+  QAMenu& menu = *Scenes::Find<QAMenu>();
+  RectTransform& panel = RectTransform::Of(menu.slidePanel->Owner());
+  const Vector2 open = panel.AnchoredPosition();
+  Press(ControllerButton::App);
+  RunSeconds(0.5);
+  const Vector2 closed = panel.AnchoredPosition();
+
+  for (const bool reopen : {true, false}) {
+    ClickText("QA");
+    RunSeconds(0.1);
+    Press(ControllerButton::App);
+    RunSeconds(0.1);
+    if (reopen) ClickText("QA");
+    RunSeconds(0.5);
+    EXPECT_EQ(menu.Owner().ActiveSelf(), reopen);
+    EXPECT_EQ(CanvasBasedGrid::Instance->Owner().ActiveSelf(), !reopen);
+    EXPECT_EQ(menu.slidePanel->alpha, reopen ? 1 : 0);
+    // Hidden, the panel takes no clicks whatever its flag says.
+    EXPECT_TRUE(menu.slidePanel->interactable || !reopen);
+    EXPECT_EQ(panel.AnchoredPosition(), reopen ? open : closed);
+    if (reopen) Press(ControllerButton::App);
+  }
+}
+
 TEST_F(QATest, TheEnvironmentInUseIsGreenAndAnotherStartsTheFlowOver) {
   Provide<Deployment, Deployment>().environments[CMSInterface::RELEASE].domain = "films.example";
   StartAtHome();
@@ -203,6 +231,18 @@ TEST_F(DebugBuildTest, TheOverlayFollowsTheFrameRateAndTheHead) {
 
   FPSManager::instance->SetEnabled(false);
   EXPECT_FALSE(Scenes::Find<FPSCounter>());
+}
+
+TEST_F(DebugBuildTest, TheOverlayShowsNoRateUntilAFrameHasTakenTime) {
+  SceneObject& overlay = SceneObject::Create("overlay");
+  FPSCounter& counter = overlay.Add<FPSCounter>();
+  counter.secondsPerUpdate = 0;
+  counter.FpsOverlay = overlay.Add<Text>();
+  // Frames that take no time, as the engine allows, before any that does.
+  for (int frame = 0; frame < 3; ++frame) engine->RunFrame(0);
+  EXPECT_EQ(counter.FpsOverlay->GetText(), "");
+  engine->RunFrame(0.25);
+  EXPECT_EQ(counter.FpsOverlay->GetText(), "40");
 }
 
 TEST_F(DebugBuildTest, AQABuildShowsTheOverlayOnlyWhenAsked) {

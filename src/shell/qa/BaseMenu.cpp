@@ -33,8 +33,6 @@ void BaseMenu::Show(bool open) {
   CanvasBasedGrid::Instance->Owner().SetActive(!open);
   Owner().SetActive(open);
   slidePanel->interactable = false;
-
-  Tweens::CancelAll(Owner());
   Tweens::Start(*this, {.from = open ? 0.0f : 1.0f,
                         .to = open ? 1.0f : 0.0f,
                         .seconds = fadeTime,

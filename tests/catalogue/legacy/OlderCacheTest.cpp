@@ -153,6 +153,40 @@ TEST_F(OlderCacheTest, MergesDownloadsAndShowsThemOffline) {
   Start(TolmJsonURLModes::RELEASE_NONETWORK);
   Downloader::instance().DeleteDownload(1);
   EXPECT_THAT(Cache::availableIds(), ElementsAre(2));
+  EXPECT_FALSE(Cache::GetVideoDataExists(1));
+  // Only the catalogue forgets the film; the queries of the download code still find its record.
+  EXPECT_EQ(Cache::GetVideoData(1)->id, 1);
+}
+
+TEST_F(OlderCacheTest, AFilmWhoseDownloadIsDeletedIsNotOfferedOfflineByALaterReport) {
+  Publish({Film(1)});
+  Start();
+  Download(1);
+  // A picture that cannot be had ends this start in a report, after its retries.
+  Publish({Film(1), Film(5)});
+  server.Remove("/images/5-main.jpg");
+  Create();
+  ASSERT_TRUE(Await([&] { return log.Count("Error : Server404") > 0; }));
+  Downloader::instance().DeleteDownload(1);
+  EXPECT_EQ(Cache::GetVideoDataOnline(1)->local_video, Cache::GetVideoDataOnline(1)->remote_video);
+  ASSERT_TRUE(Await([&] { return !dialogs.empty(); }));
+  EXPECT_THAT(dialogs, ElementsAre(Server404));
+}
+
+TEST_F(OlderCacheTest, DownloadsThatEndOrGoBeforeThePicturesAreListedChangeNothing) {
+  Publish({Film(1), Film(2)});
+  Start();
+  Download(1);
+  // A new start lists the films before their pictures' entries are made.
+  Create();
+  ASSERT_TRUE(Await([] {
+    return !Cache::availableIds().empty() && !Cache::GetVideoDataExists(Cache::availableIds()[0]);
+  }));
+  Downloader& queue = Downloader::instance();
+  EXPECT_NO_THROW(queue.UpdateCachingSystemAndSetDownload(2, OlderFilm(2)));
+  EXPECT_NO_THROW(queue.DeleteDownload(1));
+  ASSERT_TRUE(Await(Cache::StartUpCompleted));
+  EXPECT_THAT(Cache::availableIds(), ElementsAre(1, 2));
 }
 
 TEST_F(OlderCacheTest, RenewsThePicturesOfADownloadedFilm) {

@@ -116,8 +116,12 @@ void TolmCaching2::RemoveVideo(int id) {
 void TolmCaching2::RevertVideoData(int id) {
   if (!GetVideoDataExists(id) || !instance->IsShown(id)) return;
   const VideoRecordPtr record = GetVideoDataOnline(id);
-  instance->ForgetDownload(id);
-  if (record->isRemoteData) return record->RevertToRemoteData();
+  // Both go, so that a later error report does not offer the film as downloaded.
+  if (record->isRemoteData) {
+    instance->ForgetDownload(id);
+    return record->RevertToRemoteData();
+  }
+  instance->DropFromDownloadList(id);
   RemoveVideo(id);
   ShellCalls::RemoveTile(id);
   if (videoIcons().empty()) instance->Start(instance->ReportError(ErrorType::Server404));

@@ -136,6 +136,7 @@ class TolmCaching2 : public Component {
   Routine GetFilteredIds();
   bool IsShown(int id) const;
   void ForgetDownload(int id);
+  void DropFromDownloadList(int id);
 
   // The pictures. `iconNum` is 0 for the thumbnail and 1 for the detail picture.
   void FindCachedIcons();

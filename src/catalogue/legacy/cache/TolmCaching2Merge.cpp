@@ -141,6 +141,10 @@ void TolmCaching2::AppendUnlistedDownloads() {
 
 void TolmCaching2::ForgetDownload(int id) {
   downloadedIds.erase(id);
+  DropFromDownloadList(id);
+}
+
+void TolmCaching2::DropFromDownloadList(int id) {
   std::erase_if(downloadList->videoData, [&](const auto& record) { return record->id == id; });
 }
 
