@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "home/HomeSceneController.h"
 #include "home/grid/CanvasBasedGrid.h"
 #include "home/grid/CanvasTileModelController.h"
 #include "home/search/SearchContentScript.h"
@@ -60,6 +61,17 @@ TEST_F(SearchReturnTest, LeavingASearchRefillsTheCategoryInOneFrameInItsOwnOrder
     }
   }
   EXPECT_GE(shown, 12);
+}
+
+TEST_F(SearchReturnTest, ASearchOpenedWhileACategoryFadesOutKeepsItsResults) {
+  HomeSceneController::instance->RequestOpenCategory(1);
+  RunFrames();
+  ASSERT_TRUE(Tiles().animateTilesOut);
+  SearchContentScript::instance->SearchButtonClicked();
+  SearchContentScript::instance->OnKeyboardText("7");
+
+  ASSERT_TRUE(RunUntil([] { return !Tiles().animateTilesOut && !Tiles().animateTilesIn; }));
+  EXPECT_THAT(Tiles().idsToShow, testing::ElementsAre(7, 17, 27));
 }
 
 TEST_F(SearchReturnTest, ALongerListMakesItsNewSlotsTenAFrame) {
