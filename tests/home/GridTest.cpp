@@ -116,6 +116,17 @@ TEST_F(GridTest, ACatalogueUpdateAppendsItsNewFilmsButLeavesASearchAlone) {
   EXPECT_THAT(Tiles().idsToShow, ElementsAre(1));
 }
 
+TEST_F(GridTest, ARemovalPendingWhenTheListIsReplacedTakesNoFilmFromTheNewList) {
+  // As the downloads view does for a cancelled film, due at the end of the next move.
+  Tiles().RemoveGridItem(2);
+  Tiles().LaunchPopulateGrid(std::vector{1, 2, 3}, true, false);
+  RunSeconds(0.5);
+
+  OpenPage(1);
+  ClosePage();
+  EXPECT_THAT(Tiles().idsToShow, ElementsAre(1, 2, 3));
+}
+
 TEST_F(GridTest, ATileThatMovesFromAnEdgesRangeIntoTheWindowKeepsItsLastEdgeFade) {
   CanvasTileModelController& slot = *Tiles().idTileLookup.at(0);
   CanvasTile& tile = *slot.ct;
