@@ -74,6 +74,17 @@ TEST_F(SearchReturnTest, ASearchOpenedWhileACategoryFadesOutKeepsItsResults) {
   EXPECT_THAT(Tiles().idsToShow, testing::ElementsAre(7, 17, 27));
 }
 
+TEST_F(SearchReturnTest, ANewListStartsAtTheBeginningEvenWhileTheGridWasScrolling) {
+  Tiles().ScrollToItem(*Tiles().idTileLookup.back()->rectTrans);
+  RunFrames(3);
+  ASSERT_TRUE(Tiles().isScrollerTweening);
+  Tiles().LaunchPopulateGrid(category, true, false);
+
+  ASSERT_TRUE(RunUntil([] { return !Tiles().isScrollerTweening; }));
+  RunSeconds(0.5);
+  EXPECT_EQ(Tiles().scrollRect->NormalizedPosition().x, 0);
+}
+
 TEST_F(SearchReturnTest, ALongerListMakesItsNewSlotsTenAFrame) {
   std::vector<int> longer = category;
   longer.insert(longer.end(), category.begin(), category.begin() + 22);
