@@ -127,6 +127,22 @@ TEST_F(GridTest, ARemovalPendingWhenTheListIsReplacedTakesNoFilmFromTheNewList) 
   EXPECT_THAT(Tiles().idsToShow, ElementsAre(1, 2, 3));
 }
 
+TEST_F(GridTest, TheEmptyDownloadsNoticeGoesWhenAnotherCategoryIsShown) {
+  const auto load = [this](int category) {
+    HomeSceneController::instance->RequestOpenCategory(category);
+    RunFrames();
+    ASSERT_TRUE(RunUntil([] { return !Tiles().animateTilesOut && !Tiles().animateTilesIn; }));
+    RunSeconds(0.5);
+  };
+  load(Categories::DOWNLOADS);
+  ASSERT_TRUE(Tiles().idsToShow.empty());
+  ASSERT_TRUE(Tiles().noDownloadsObject->ActiveSelf());
+
+  load(1);
+  EXPECT_THAT(Tiles().idsToShow, ElementsAre(1, 2, 3));
+  EXPECT_FALSE(Tiles().noDownloadsObject->ActiveSelf());
+}
+
 TEST_F(GridTest, ATileThatMovesFromAnEdgesRangeIntoTheWindowKeepsItsLastEdgeFade) {
   CanvasTileModelController& slot = *Tiles().idTileLookup.at(0);
   CanvasTile& tile = *slot.ct;
