@@ -25,6 +25,14 @@ class GridTest : public HomeTest {
   static CanvasBasedGrid& Tiles() { return *CanvasBasedGrid::Instance; }
   static CanvasBasedDetail& Page() { return *CanvasBasedDetail::instance(); }
 
+  /// Loads the category as its button does, and waits until its tiles have faded in.
+  void Show(int category) {
+    HomeSceneController::instance->RequestOpenCategory(category);
+    RunFrames();
+    ASSERT_TRUE(RunUntil([] { return !Tiles().animateTilesOut && !Tiles().animateTilesIn; }));
+    RunSeconds(0.5);
+  }
+
   std::vector<GridState> told;
 };
 
@@ -128,18 +136,27 @@ TEST_F(GridTest, ARemovalPendingWhenTheListIsReplacedTakesNoFilmFromTheNewList) 
 }
 
 TEST_F(GridTest, TheEmptyDownloadsNoticeGoesWhenAnotherCategoryIsShown) {
-  const auto load = [this](int category) {
-    HomeSceneController::instance->RequestOpenCategory(category);
-    RunFrames();
-    ASSERT_TRUE(RunUntil([] { return !Tiles().animateTilesOut && !Tiles().animateTilesIn; }));
-    RunSeconds(0.5);
-  };
-  load(Categories::DOWNLOADS);
+  Show(Categories::DOWNLOADS);
   ASSERT_TRUE(Tiles().idsToShow.empty());
   ASSERT_TRUE(Tiles().noDownloadsObject->ActiveSelf());
 
-  load(1);
+  Show(1);
   EXPECT_THAT(Tiles().idsToShow, ElementsAre(1, 2, 3));
+  EXPECT_FALSE(Tiles().noDownloadsObject->ActiveSelf());
+}
+
+TEST_F(GridTest, AFilmThatACatalogueUpdateBringsIntoTheEmptyDownloadsViewEndsItsNotice) {
+  Show(Categories::DOWNLOADS);
+  ASSERT_TRUE(Tiles().noDownloadsObject->ActiveSelf());
+  catalogue.downloads.Add(2);
+  catalogue.downloads.Complete(2);
+
+  int updates = 0;
+  KavrinContentLoader::ContentUpdate.Subscribe(this, [&] { ++updates; });
+  catalogue.content.Deliver();
+  ASSERT_TRUE(RunUntil([&] { return updates == 1; }));
+  RunSeconds(0.5);
+  EXPECT_THAT(Tiles().idsToShow, ElementsAre(2));
   EXPECT_FALSE(Tiles().noDownloadsObject->ActiveSelf());
 }
 
