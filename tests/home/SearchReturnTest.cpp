@@ -85,6 +85,19 @@ TEST_F(SearchReturnTest, ANewListStartsAtTheBeginningEvenWhileTheGridWasScrollin
   EXPECT_EQ(Tiles().scrollRect->NormalizedPosition().x, 0);
 }
 
+TEST_F(SearchReturnTest, AQueryErasedBackToNothingNoLongerSaysNothingWasFound) {
+  SearchContentScript& search = *SearchContentScript::instance;
+  search.SearchButtonClicked();
+  search.OnKeyboardText("q");
+  RunSeconds(0.5);
+  ASSERT_TRUE(Tiles().noContentFoundObject->ActiveSelf());
+
+  search.OnKeyboardText("");
+  RunSeconds(0.5);
+  EXPECT_TRUE(Tiles().idsToShow.empty());
+  EXPECT_FALSE(Tiles().noContentFoundObject->ActiveSelf());
+}
+
 TEST_F(SearchReturnTest, ALongerListMakesItsNewSlotsTenAFrame) {
   std::vector<int> longer = category;
   longer.insert(longer.end(), category.begin(), category.begin() + 22);
