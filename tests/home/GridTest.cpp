@@ -82,6 +82,16 @@ TEST_F(GridTest, TheSettingsClaimingAnOpenPagesPlaceIsAnErrorThatLeavesThePageOp
   EXPECT_EQ(CurrentState(), State::CONTENT_DETAIL);
 }
 
+TEST_F(GridTest, TilesFadingInAsTheSettingsOpenStayBehindThePanel) {
+  HomeSceneController::instance->RequestOpenCategory(1);
+  RunFrames();
+  Scenes::FindAll<SettingsPanelOpenButton>().at(0)->OnClick();
+  ASSERT_TRUE(RunUntil([] { return !Tiles().animateTilesOut && !Tiles().animateTilesIn; }));
+  RunSeconds(0.5);
+  ASSERT_EQ(CanvasBasedGrid::gridState, Panel);
+  EXPECT_FALSE(Tiles().rootGridCanvas->Enabled());
+}
+
 TEST_F(GridTest, ARecentredPageStandsBeforeTheViewerAgainWithoutFadingOrANewState) {
   OpenPage(1);
   Input::Next().head = Euler(0, 70, 0);
