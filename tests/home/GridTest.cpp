@@ -25,6 +25,14 @@ class GridTest : public HomeTest {
   static CanvasBasedGrid& Tiles() { return *CanvasBasedGrid::Instance; }
   static CanvasBasedDetail& Page() { return *CanvasBasedDetail::instance(); }
 
+  /// Loads the category as its button does, and waits until its tiles have faded in.
+  void Show(int category) {
+    HomeSceneController::instance->RequestOpenCategory(category);
+    RunFrames();
+    ASSERT_TRUE(RunUntil([] { return !Tiles().animateTilesOut && !Tiles().animateTilesIn; }));
+    RunSeconds(0.5);
+  }
+
   std::vector<GridState> told;
 };
 
@@ -74,6 +82,16 @@ TEST_F(GridTest, TheSettingsClaimingAnOpenPagesPlaceIsAnErrorThatLeavesThePageOp
   EXPECT_EQ(CurrentState(), State::CONTENT_DETAIL);
 }
 
+TEST_F(GridTest, TilesFadingInAsTheSettingsOpenStayBehindThePanel) {
+  HomeSceneController::instance->RequestOpenCategory(1);
+  RunFrames();
+  Scenes::FindAll<SettingsPanelOpenButton>().at(0)->OnClick();
+  ASSERT_TRUE(RunUntil([] { return !Tiles().animateTilesOut && !Tiles().animateTilesIn; }));
+  RunSeconds(0.5);
+  ASSERT_EQ(CanvasBasedGrid::gridState, Panel);
+  EXPECT_FALSE(Tiles().rootGridCanvas->Enabled());
+}
+
 TEST_F(GridTest, ARecentredPageStandsBeforeTheViewerAgainWithoutFadingOrANewState) {
   OpenPage(1);
   Input::Next().head = Euler(0, 70, 0);
@@ -114,6 +132,42 @@ TEST_F(GridTest, ACatalogueUpdateAppendsItsNewFilmsButLeavesASearchAlone) {
   RunSeconds(0.5);
   deliver({.id = 5, .title = "Film 15"});
   EXPECT_THAT(Tiles().idsToShow, ElementsAre(1));
+}
+
+TEST_F(GridTest, ARemovalPendingWhenTheListIsReplacedTakesNoFilmFromTheNewList) {
+  // As the downloads view does for a cancelled film, due at the end of the next move.
+  Tiles().RemoveGridItem(2);
+  Tiles().LaunchPopulateGrid(std::vector{1, 2, 3}, true, false);
+  RunSeconds(0.5);
+
+  OpenPage(1);
+  ClosePage();
+  EXPECT_THAT(Tiles().idsToShow, ElementsAre(1, 2, 3));
+}
+
+TEST_F(GridTest, TheEmptyDownloadsNoticeGoesWhenAnotherCategoryIsShown) {
+  Show(Categories::DOWNLOADS);
+  ASSERT_TRUE(Tiles().idsToShow.empty());
+  ASSERT_TRUE(Tiles().noDownloadsObject->ActiveSelf());
+
+  Show(1);
+  EXPECT_THAT(Tiles().idsToShow, ElementsAre(1, 2, 3));
+  EXPECT_FALSE(Tiles().noDownloadsObject->ActiveSelf());
+}
+
+TEST_F(GridTest, AFilmThatACatalogueUpdateBringsIntoTheEmptyDownloadsViewEndsItsNotice) {
+  Show(Categories::DOWNLOADS);
+  ASSERT_TRUE(Tiles().noDownloadsObject->ActiveSelf());
+  catalogue.downloads.Add(2);
+  catalogue.downloads.Complete(2);
+
+  int updates = 0;
+  KavrinContentLoader::ContentUpdate.Subscribe(this, [&] { ++updates; });
+  catalogue.content.Deliver();
+  ASSERT_TRUE(RunUntil([&] { return updates == 1; }));
+  RunSeconds(0.5);
+  EXPECT_THAT(Tiles().idsToShow, ElementsAre(2));
+  EXPECT_FALSE(Tiles().noDownloadsObject->ActiveSelf());
 }
 
 TEST_F(GridTest, ATileThatMovesFromAnEdgesRangeIntoTheWindowKeepsItsLastEdgeFade) {

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "home/HomeSceneController.h"
 #include "home/grid/CanvasBasedGrid.h"
 #include "home/grid/CanvasTileModelController.h"
 #include "home/search/SearchContentScript.h"
@@ -60,6 +61,41 @@ TEST_F(SearchReturnTest, LeavingASearchRefillsTheCategoryInOneFrameInItsOwnOrder
     }
   }
   EXPECT_GE(shown, 12);
+}
+
+TEST_F(SearchReturnTest, ASearchOpenedWhileACategoryFadesOutKeepsItsResults) {
+  HomeSceneController::instance->RequestOpenCategory(1);
+  RunFrames();
+  ASSERT_TRUE(Tiles().animateTilesOut);
+  SearchContentScript::instance->SearchButtonClicked();
+  SearchContentScript::instance->OnKeyboardText("7");
+
+  ASSERT_TRUE(RunUntil([] { return !Tiles().animateTilesOut && !Tiles().animateTilesIn; }));
+  EXPECT_THAT(Tiles().idsToShow, testing::ElementsAre(7, 17, 27));
+}
+
+TEST_F(SearchReturnTest, ANewListStartsAtTheBeginningEvenWhileTheGridWasScrolling) {
+  Tiles().ScrollToItem(*Tiles().idTileLookup.back()->rectTrans);
+  RunFrames(3);
+  ASSERT_TRUE(Tiles().isScrollerTweening);
+  Tiles().LaunchPopulateGrid(category, true, false);
+
+  ASSERT_TRUE(RunUntil([] { return !Tiles().isScrollerTweening; }));
+  RunSeconds(0.5);
+  EXPECT_EQ(Tiles().scrollRect->NormalizedPosition().x, 0);
+}
+
+TEST_F(SearchReturnTest, AQueryErasedBackToNothingNoLongerSaysNothingWasFound) {
+  SearchContentScript& search = *SearchContentScript::instance;
+  search.SearchButtonClicked();
+  search.OnKeyboardText("q");
+  RunSeconds(0.5);
+  ASSERT_TRUE(Tiles().noContentFoundObject->ActiveSelf());
+
+  search.OnKeyboardText("");
+  RunSeconds(0.5);
+  EXPECT_TRUE(Tiles().idsToShow.empty());
+  EXPECT_FALSE(Tiles().noContentFoundObject->ActiveSelf());
 }
 
 TEST_F(SearchReturnTest, ALongerListMakesItsNewSlotsTenAFrame) {

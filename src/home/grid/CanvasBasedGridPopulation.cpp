@@ -114,6 +114,7 @@ void CanvasBasedGrid::SetUpSlot(std::size_t index) {
     idTileLookup.emplace_back(object.Require<CanvasTileModelController>());
   }
   CanvasTileModelController& slot = *idTileLookup[index];
+  if (slot.Owner().Parent() != &Owner()) slot.Owner().SetParent(&Owner(), Keep::LocalPlacement);
   slot.Owner().SetActive(true);
   slot.SetupTile(idsToShow[index], *this, static_cast<int>(index));
   slot.SetAlpha(0);
@@ -140,7 +141,8 @@ void CanvasBasedGrid::CheckIdsDownloadState() {
   }
 
   const bool isTyping = VRKeyboard::Instance && VRKeyboard::Instance->isOpen;
-  if (noDownloadsObject && noContentFoundObject && isDownloadsView && !anyShown && !isTyping) {
+  if (noDownloadsObject && noContentFoundObject && isDownloadsView && !anyShown &&
+      !noDownloadsObject->ActiveSelf() && !isTyping) {
     noDownloadsObject->SetActive(true);
     noContentFoundObject->SetActive(false);
   }
