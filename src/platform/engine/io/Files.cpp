@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 namespace tolm {
 namespace {
@@ -60,24 +61,32 @@ std::optional<std::string> WhyNotAFile(const std::filesystem::path& path) {
   return fmt::format("{} is {}, not a file", path.native(), kind);
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t mostBytes) {
   if (WhyNotAFile(path)) return std::nullopt;
   // Without blocking, and looked at again once open, in case a pipe took the file's place.
   const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0) return std::nullopt;
   struct stat status {};
   std::optional<std::string> content;
-  if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    errno = EISDIR;
+  } else if (std::cmp_greater(status.st_size, mostBytes)) {
+    errno = EFBIG;
+  } else {
     // The size is only a hint: the file may grow or shrink while it is read.
     content.emplace().reserve(status.st_size);
     char block[16384];
     for (ssize_t count; (count = read(descriptor, block, sizeof block)) != 0;) {
-      if (count > 0) {
+      if (count > 0 && content->size() + count > mostBytes) {
+        errno = EFBIG;
+      } else if (count > 0) {
         content->append(block, count);
-      } else if (errno != EINTR) {
-        content.reset();
-        break;
+        continue;
+      } else if (errno == EINTR) {
+        continue;
       }
+      content.reset();
+      break;
     }
   }
   // The caller may still want the reason a read failed.

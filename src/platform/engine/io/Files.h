@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,8 +9,11 @@
 namespace tolm {
 
 /// The whole of a regular file; empty when it cannot be read. A named pipe or a device is never
-/// opened, so it cannot hold the caller. When the open or a read fails, `errno` says why.
-std::optional<std::string> ReadFile(const std::filesystem::path& path);
+/// opened, so it cannot hold the caller. When the open or a read fails, `errno` says why: EISDIR
+/// for what is no longer a regular file once open, and EFBIG for a file of more than `mostBytes`,
+/// which is not read past that.
+std::optional<std::string> ReadFile(const std::filesystem::path& path,
+                                    std::size_t mostBytes = SIZE_MAX);
 
 /// The file address of `path`, made absolute, with every character beyond the plainest escaped.
 std::string FileAddress(const std::filesystem::path& path);
