@@ -14,10 +14,10 @@ extern "C" int dlclose(void* /*library*/) { return 0; }
 
 #ifdef __SANITIZE_THREAD__
 // These libraries order their threads with atomics and futexes, which the sanitizer cannot see in
-// code that was built without it.
+// code that was built without it. The last is the tests' loopback server.
 extern "C" const char* __tsan_default_suppressions() {
   return "race:libavcodec.so\nrace:libavutil.so\nrace:libdav1d.so\nrace:libpulse\n"
          "race:libfontconfig.so\nrace:libpangoft2\nrace:libglib-2.0.so\n"
-         "race:_dri.so\nrace:librsvg\n";
+         "race:_dri.so\nrace:librsvg\nrace:libcpp-httplib.so\n";
 }
 #endif
