@@ -1,3 +1,4 @@
+#include "desktop/render/Mipmaps.h"
 #include "platform/engine/io/Files.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/pointer/EventSystem.h"
@@ -134,6 +135,45 @@ TEST_F(RenderTest, ATextTooLongToShowWholeEndsInAnEllipsisAndAZeroByteEndsNothin
   const ShapedText withZero = shape(std::string("Short\0 hidden", 13), 0, 1);
   EXPECT_NEAR(withZero.size.x, joined.size.x, 0.01f);
   EXPECT_FALSE(withZero.truncated);
+}
+
+TEST_F(RenderTest, APictureDrawnSmallShowsTheMeanOfItsPixels) {
+  // Squares of one pixel, drawn at about a quarter of their size: from the full size alone the
+  // screen would show a shimmer of black and white, and from an incomplete set of sizes, black.
+  Bitmap board{64, 64, {}};
+  for (int i = 0; i < 64 * 64; ++i) {
+    const std::uint8_t shade = (i % 64 + i / 64) % 2 ? 255 : 0;
+    board.pixels.insert(board.pixels.end(), {shade, shade, shade, 255});
+  }
+  Build([](SceneObject& object) { object.Add<Camera>(); });
+  Build([&](SceneObject& object) {
+    MakeCanvas(object, {100, 100});
+    object.transform.SetLocalPosition({0, 0, 1});
+    object.transform.SetLocalScale(Vector3(0.002f));
+    AddShape(object, "board", {{}, {20, 20}}, kWhite).sprite = Texture::FromBitmap(board);
+  });
+  const Bitmap shot = Snapshot();
+  for (int i = 0; i < 81; ++i) {
+    EXPECT_NEAR(PixelAt(shot, 636 + i % 9, 356 + i / 9).g, 128, 12) << i;
+  }
+}
+
+TEST(MipmapsTest, EachSizeIsTheMeanOfWhatItCoversDownToOnePixel) {
+  Bitmap picture{5, 2, {}};
+  for (int i = 0; i < 10; ++i) {
+    picture.pixels.insert(picture.pixels.end(), {static_cast<std::uint8_t>(20 * i), 0, 0, 255});
+  }
+  const std::vector<Bitmap> levels = Mipmaps(picture);
+  ASSERT_EQ(levels.size(), 3u);
+  EXPECT_EQ(levels[0].pixels, picture.pixels);
+  // The second pixel of the half covers the last three columns of a side of five.
+  EXPECT_EQ(levels[1].width, 2);
+  EXPECT_EQ(levels[1].height, 1);
+  EXPECT_EQ(levels[1].pixels, (std::vector<std::uint8_t>{60, 0, 0, 255, 110, 0, 0, 255}));
+  EXPECT_EQ(levels[2].pixels, (std::vector<std::uint8_t>{85, 0, 0, 255}));
+
+  EXPECT_EQ(Mipmaps({2048, 1024, std::vector<std::uint8_t>(4 * 2048 * 1024)}).size(), 1u)
+      << "a panorama is never drawn smaller";
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #include "desktop/render/TextureCache.h"
 
 #include <algorithm>
-#include <vector>
+
+#include "desktop/render/Mipmaps.h"
 
 namespace tolm {
 namespace {
@@ -18,14 +19,19 @@ void Bind(GLuint& name, GLint shrinking) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-void Upload(TextureCache::Picture& picture, const Bitmap& bitmap) {
-  // A panorama is never drawn smaller, and making its smaller levels would hold up the frame.
-  const bool isPanorama = bitmap.width >= 2048 && bitmap.width == 2 * bitmap.height;
-  Bind(picture.planes[0], isPanorama ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, bitmap.pixels.data());
-  if (!isPanorama) glGenerateMipmap(GL_TEXTURE_2D);
-  picture.size = {bitmap.width, bitmap.height};
+/// Returns the bytes sent.
+std::size_t Upload(TextureCache::Picture& picture, const std::vector<Bitmap>& levels) {
+  Bind(picture.planes[0], levels.size() > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
+  std::size_t bytes = 0;
+  for (GLint level = 0; level < std::ssize(levels); ++level) {
+    const Bitmap& bitmap = levels[level];
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    bytes += bitmap.pixels.size();
+  }
+  picture.size = {levels[0].width, levels[0].height};
+  return bytes;
 }
 
 void Upload(TextureCache::Picture& picture, const VideoFrame& frame) {
@@ -50,7 +56,7 @@ void Release(TextureCache::Picture& picture) {
   picture = {};
 }
 
-bool IsReady(const std::future<std::optional<Bitmap>>& decoding) {
+bool IsReady(const std::future<std::vector<Bitmap>>& decoding) {
   return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
@@ -80,13 +86,16 @@ void TextureCache::Refresh(Entry& entry, const TexturePtr& texture) {
   entry.version = texture->Version();
   if (kind == Texture::Kind::Deferred) {
     ++decodes;
-    entry.decoding = std::async(std::launch::async, [texture] { return texture->Pixels(); });
+    entry.decoding = std::async(std::launch::async, [texture] {
+      auto pixels = texture->Pixels();
+      return pixels ? Mipmaps(std::move(*pixels)) : std::vector<Bitmap>{};
+    });
   } else if (texture->Frame()) {
     std::swap(entry.earlier[0], entry.earlier[1]);
     std::swap(entry.picture, entry.earlier[0]);
     Upload(entry.picture, *texture->Frame());
-  } else if (const auto bitmap = texture->Pixels()) {
-    Upload(entry.picture, *bitmap);
+  } else if (auto bitmap = texture->Pixels()) {
+    Upload(entry.picture, Mipmaps(std::move(*bitmap)));
   } else {
     entry.Forget();
   }
@@ -95,9 +104,8 @@ void TextureCache::Refresh(Entry& entry, const TexturePtr& texture) {
 void TextureCache::Collect(Entry& entry) {
   if (uploadedBytes >= kUploadBytesPerFrame || !IsReady(entry.decoding)) return;
   --decodes;
-  if (const auto bitmap = entry.decoding.get()) {
-    Upload(entry.picture, *bitmap);
-    uploadedBytes += bitmap->pixels.size();
+  if (const auto levels = entry.decoding.get(); !levels.empty()) {
+    uploadedBytes += Upload(entry.picture, levels);
   }
 }
 

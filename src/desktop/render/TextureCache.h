@@ -5,6 +5,7 @@
 #include <array>
 #include <future>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/engine/graphics/Texture.h"
 
@@ -38,7 +39,7 @@ class TextureCache {
     /// others may still be being drawn, and replacing them would wait for that.
     std::array<Picture, 2> earlier;
     std::optional<std::uint64_t> version;
-    std::future<std::optional<Bitmap>> decoding;
+    std::future<std::vector<Bitmap>> decoding;  ///< A picture and its smaller sizes.
     std::uint64_t lastUsed = 0;
 
     void Forget();
