@@ -153,8 +153,8 @@ TEST_F(RenderTest, APictureDrawnSmallShowsTheMeanOfItsPixels) {
     AddShape(object, "board", {{}, {20, 20}}, kWhite).sprite = Texture::FromBitmap(board);
   });
   const Bitmap shot = Snapshot();
-  for (int i = 0; i < 81; ++i) {
-    EXPECT_NEAR(PixelAt(shot, 636 + i % 9, 356 + i / 9).g, 128, 12) << i;
+  for (int y = 356; y < 365; ++y) {
+    for (int x = 636; x < 645; ++x) EXPECT_NEAR(PixelAt(shot, x, y).g, 128, 12) << x << ", " << y;
   }
 }
 
