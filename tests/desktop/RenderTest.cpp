@@ -159,18 +159,31 @@ TEST_F(RenderTest, APictureDrawnSmallShowsTheMeanOfItsPixels) {
 }
 
 TEST(MipmapsTest, EachSizeIsTheMeanOfWhatItCoversDownToOnePixel) {
-  Bitmap picture{5, 2, {}};
-  for (int i = 0; i < 10; ++i) {
-    picture.pixels.insert(picture.pixels.end(), {static_cast<std::uint8_t>(20 * i), 0, 0, 255});
+  struct Case {
+    int width, height, step;
+    std::vector<int> half, last;  ///< The red of each pixel of the next size, and of the last.
+  };
+  // Even sides take squares of four; odd ones give their last pixel three rows or columns more.
+  for (const Case& test : {Case{4, 2, 20, {50, 90}, {70}}, Case{5, 3, 10, {55, 80}, {68}}}) {
+    SCOPED_TRACE(test.width);
+    Bitmap picture{test.width, test.height, {}};
+    for (int i = 0; i < test.width * test.height; ++i) {
+      const auto red = static_cast<std::uint8_t>(test.step * i);
+      picture.pixels.insert(picture.pixels.end(), {red, 0, 0, 255});
+    }
+    const std::vector<Bitmap> levels = Mipmaps(picture);
+    ASSERT_EQ(levels.size(), 3u);
+    EXPECT_EQ(levels[0].pixels, picture.pixels);
+    const auto reds = [](const Bitmap& level) {
+      std::vector<int> values;
+      for (std::size_t i = 0; i < level.pixels.size(); i += 4) values.push_back(level.pixels[i]);
+      EXPECT_EQ(level.pixels[3], 255);
+      return values;
+    };
+    EXPECT_EQ(std::pair(levels[1].width, levels[1].height), std::pair(2, 1));
+    EXPECT_EQ(reds(levels[1]), test.half);
+    EXPECT_EQ(reds(levels[2]), test.last);
   }
-  const std::vector<Bitmap> levels = Mipmaps(picture);
-  ASSERT_EQ(levels.size(), 3u);
-  EXPECT_EQ(levels[0].pixels, picture.pixels);
-  // The second pixel of the half covers the last three columns of a side of five.
-  EXPECT_EQ(levels[1].width, 2);
-  EXPECT_EQ(levels[1].height, 1);
-  EXPECT_EQ(levels[1].pixels, (std::vector<std::uint8_t>{60, 0, 0, 255, 110, 0, 0, 255}));
-  EXPECT_EQ(levels[2].pixels, (std::vector<std::uint8_t>{85, 0, 0, 255}));
 
   EXPECT_EQ(Mipmaps({2048, 1024, std::vector<std::uint8_t>(4 * 2048 * 1024)}).size(), 1u)
       << "a panorama is never drawn smaller";
