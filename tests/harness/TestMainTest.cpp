@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sched.h>
 
 #include <fstream>
 #include <regex>
@@ -24,11 +25,14 @@ struct Outcome {
   std::vector<std::string> lines;
 };
 
-/// Runs the stand-in program, whose tests pass only each in a process of its own.
+/// Runs the stand-in program, whose tests pass only each in a process of its own, after the words
+/// of `before`.
 Outcome RunSharedStatic(const std::vector<std::string>& arguments,
-                        const std::vector<std::string>& environment = {}) {
+                        const std::vector<std::string>& environment = {},
+                        std::vector<std::string> before = {}) {
   const TempFolder folder;
-  std::vector<std::string> command{ChildProcess::Program("shared_static_tests")};
+  std::vector<std::string> command = std::move(before);
+  command.push_back(ChildProcess::Program("shared_static_tests"));
   command.insert(command.end(), arguments.begin(), arguments.end());
   ChildProcess program(command, folder / "errors.txt", environment);
   Outcome run;
@@ -142,6 +146,26 @@ TEST(TestMain, WritesOneReportOfEveryChildsResult) {
   EXPECT_THAT(failures, ElementsAre(testing::Pair("DISABLED_Crashes", HasSubstr("Aborted")),
                                     testing::Pair("DISABLED_Fails", HasSubstr("failed as asked")),
                                     testing::Pair("First", "")));
+}
+
+TEST(TestMain, ReportsTheTestsThatAFailureLeftUnstartedAsSkipped) {
+  // On one core the children run one at a time, so the failure comes before the crash starts.
+  cpu_set_t cores;
+  ASSERT_EQ(sched_getaffinity(0, sizeof cores, &cores), 0);
+  int core = 0;
+  while (!CPU_ISSET(core, &cores)) ++core;
+  const TempFolder folder;
+  const Outcome run = RunSharedStatic(
+      {"--gtest_also_run_disabled_tests", "--gtest_fail_fast", "--gtest_filter=*Fails:*Crashes",
+       "--gtest_output=xml:" + (folder / "report.xml").string()},
+      {}, {"taskset", "-c", std::to_string(core)});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_THAT(run.lines, Contains("[  SKIPPED ] 1 test, not started after the first failure."));
+  const std::string xml = ReadFile(folder / "report.xml");
+  EXPECT_THAT(Attributes(xml, "testcase", "name"),
+              ElementsAre("DISABLED_Fails", "DISABLED_Crashes"));
+  EXPECT_THAT(Attributes(xml, "testcase", "result"), ElementsAre("completed", "skipped"));
+  EXPECT_THAT(Attributes(xml, "testsuite", "skipped"), ElementsAre("1"));
 }
 
 }  // namespace

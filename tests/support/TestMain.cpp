@@ -181,6 +181,9 @@ class OneProcessEach : public testing::EmptyTestEventListener {
     if (ran < chosen.size()) {
       std::printf("[  SKIPPED ] %s, not started after the first failure.\n",
                   Plural(chosen.size() - ran, "test").c_str());
+      const auto now = std::chrono::system_clock::now();
+      for (std::size_t index = ran; report && index < chosen.size(); ++index)
+        report->AddSkipped(*chosen[index], now);
     }
     if (!failed.empty()) {
       std::printf("[  FAILED  ] %s, listed below:\n", Plural(failed.size(), "test").c_str());

@@ -224,6 +224,28 @@ void TestReport::AddFailure(const testing::TestInfo& test, Time start,
       std::move(element), true, false, false, seconds, XmlTimestamp(start)};
 }
 
+void TestReport::AddSkipped(const testing::TestInfo& test, Time when) {
+  if (format == Format::Json) {
+    const Json entry = {{"name", test.name()}, {"file", test.file()},
+                        {"line", test.line()}, {"status", "RUN"},
+                        {"result", "SKIPPED"}, {"timestamp", JsonTimestamp(when)},
+                        {"time", "0s"},        {"classname", test.test_suite_name()}};
+    cases[{test.test_suite_name(), test.name()}] = {entry.dump(), false, true,
+                                                    false,        0,     JsonTimestamp(when)};
+    return;
+  }
+  const std::string location = fmt::format("{}:{}", test.file(), test.line());
+  std::string element = fmt::format(
+      "<testcase name=\"{}\" file=\"{}\" line=\"{}\" status=\"run\" result=\"skipped\" "
+      "time=\"0\" timestamp=\"{}\" classname=\"{}\">\n"
+      "      <skipped message=\"{}\">{}</skipped>\n"
+      "    </testcase>",
+      EscapeXml(test.name()), EscapeXml(test.file()), test.line(), XmlTimestamp(when),
+      EscapeXml(test.test_suite_name()), EscapeXml(location + "\n"), CData(location + "\n"));
+  cases[{EscapeXml(test.test_suite_name()), EscapeXml(test.name())}] = {
+      std::move(element), false, true, false, 0, XmlTimestamp(when)};
+}
+
 const TestReport::Case* TestReport::Find(const testing::TestInfo& test) const {
   const bool xml = format == Format::Xml;
   const auto found = cases.find({xml ? EscapeXml(test.test_suite_name()) : test.test_suite_name(),

@@ -30,6 +30,9 @@ class TestReport {
   /// A test that left no report, since its child died or never ran it.
   void AddFailure(const testing::TestInfo& test, Time start, std::chrono::milliseconds took,
                   const std::string& why);
+  /// A test that a run stopping at its first failure never started; googletest lists it as
+  /// skipped.
+  void AddSkipped(const testing::TestInfo& test, Time when);
 
   /// Writes every test that googletest reports, in its order. Answers false and says why on
   /// stderr when the file cannot be written.
