@@ -197,53 +197,46 @@ bool TestReport::AddFrom(const std::filesystem::path& child) {
 
 void TestReport::AddFailure(const testing::TestInfo& test, Time start,
                             std::chrono::milliseconds took, const std::string& why) {
-  const double seconds = static_cast<double>(took.count()) * 1e-3;
-  if (format == Format::Json) {
-    Json entry = {{"name", test.name()},
-                  {"file", test.file()},
-                  {"line", test.line()},
-                  {"status", "RUN"},
-                  {"result", "COMPLETED"},
-                  {"timestamp", JsonTimestamp(start)},
-                  {"time", Seconds(seconds) + "s"},
-                  {"classname", test.test_suite_name()},
-                  {"failures", Json::array({{{"failure", why}, {"type", ""}}})}};
-    cases[{test.test_suite_name(), test.name()}] = {entry.dump(), true,    false,
-                                                    false,        seconds, JsonTimestamp(start)};
-    return;
-  }
-  const std::string summary = why.substr(0, why.find('\n'));
-  std::string element = fmt::format(
-      "<testcase name=\"{}\" file=\"{}\" line=\"{}\" status=\"run\" result=\"completed\" "
-      "time=\"{}\" timestamp=\"{}\" classname=\"{}\">\n"
-      "      <failure message=\"{}\" type=\"\">{}</failure>\n"
-      "    </testcase>",
-      EscapeXml(test.name()), EscapeXml(test.file()), test.line(), Seconds(seconds),
-      XmlTimestamp(start), EscapeXml(test.test_suite_name()), EscapeXml(summary), CData(why));
-  cases[{EscapeXml(test.test_suite_name()), EscapeXml(test.name())}] = {
-      std::move(element), true, false, false, seconds, XmlTimestamp(start)};
+  AddOwn(test, start, static_cast<double>(took.count()) * 1e-3, true, why);
 }
 
 void TestReport::AddSkipped(const testing::TestInfo& test, Time when) {
+  AddOwn(test, when, 0, false, fmt::format("{}:{}\n", test.file(), test.line()));
+}
+
+void TestReport::AddOwn(const testing::TestInfo& test, Time start, double seconds, bool failed,
+                        const std::string& message) {
+  Case entry{.failed = failed, .skipped = !failed, .seconds = seconds};
+  std::pair<std::string, std::string> key{test.test_suite_name(), test.name()};
   if (format == Format::Json) {
-    const Json entry = {{"name", test.name()}, {"file", test.file()},
-                        {"line", test.line()}, {"status", "RUN"},
-                        {"result", "SKIPPED"}, {"timestamp", JsonTimestamp(when)},
-                        {"time", "0s"},        {"classname", test.test_suite_name()}};
-    cases[{test.test_suite_name(), test.name()}] = {entry.dump(), false, true,
-                                                    false,        0,     JsonTimestamp(when)};
-    return;
+    Json json = {{"name", test.name()},
+                 {"file", test.file()},
+                 {"line", test.line()},
+                 {"status", "RUN"},
+                 {"result", failed ? "COMPLETED" : "SKIPPED"},
+                 {"timestamp", JsonTimestamp(start)},
+                 {"time", Seconds(seconds) + "s"},
+                 {"classname", test.test_suite_name()}};
+    if (failed) json["failures"] = Json::array({{{"failure", message}, {"type", ""}}});
+    entry.text = json.dump();
+    entry.timestamp = JsonTimestamp(start);
+  } else {
+    const std::string part =
+        failed ? fmt::format("<failure message=\"{}\" type=\"\">{}</failure>",
+                             EscapeXml(message.substr(0, message.find('\n'))), CData(message))
+               : fmt::format("<skipped message=\"{}\">{}</skipped>", EscapeXml(message),
+                             CData(message));
+    entry.text = fmt::format(
+        "<testcase name=\"{}\" file=\"{}\" line=\"{}\" status=\"run\" result=\"{}\" time=\"{}\" "
+        "timestamp=\"{}\" classname=\"{}\">\n      {}\n    </testcase>",
+        EscapeXml(test.name()), EscapeXml(test.file()), test.line(),
+        failed ? "completed" : "skipped", Seconds(seconds), XmlTimestamp(start),
+        EscapeXml(test.test_suite_name()), part);
+    entry.timestamp = XmlTimestamp(start);
+    // The key is kept escaped, as `AddFrom` keeps it.
+    key = {EscapeXml(key.first), EscapeXml(key.second)};
   }
-  const std::string location = fmt::format("{}:{}", test.file(), test.line());
-  std::string element = fmt::format(
-      "<testcase name=\"{}\" file=\"{}\" line=\"{}\" status=\"run\" result=\"skipped\" "
-      "time=\"0\" timestamp=\"{}\" classname=\"{}\">\n"
-      "      <skipped message=\"{}\">{}</skipped>\n"
-      "    </testcase>",
-      EscapeXml(test.name()), EscapeXml(test.file()), test.line(), XmlTimestamp(when),
-      EscapeXml(test.test_suite_name()), EscapeXml(location + "\n"), CData(location + "\n"));
-  cases[{EscapeXml(test.test_suite_name()), EscapeXml(test.name())}] = {
-      std::move(element), false, true, false, 0, XmlTimestamp(when)};
+  cases[key] = std::move(entry);
 }
 
 const TestReport::Case* TestReport::Find(const testing::TestInfo& test) const {

@@ -51,6 +51,9 @@ class TestReport {
 
   TestReport(Format format, std::filesystem::path file) : format(format), file(std::move(file)) {}
 
+  /// An entry written here for a test whose child gave none: failed with `message`, or skipped.
+  void AddOwn(const testing::TestInfo& test, Time start, double seconds, bool failed,
+              const std::string& message);
   std::string XmlOf(const testing::UnitTest& tests, Time start, double seconds) const;
   std::string JsonOf(const testing::UnitTest& tests, Time start, double seconds) const;
   const Case* Find(const testing::TestInfo& test) const;
