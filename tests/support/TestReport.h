@@ -51,7 +51,8 @@ class TestReport {
 
   TestReport(Format format, std::filesystem::path file) : format(format), file(std::move(file)) {}
 
-  /// An entry written here for a test whose child gave none: failed with `message`, or skipped.
+  /// An entry written here for a test whose child gave none, failed or skipped, with `message` as
+  /// the part that says why.
   void AddOwn(const testing::TestInfo& test, Time start, double seconds, bool failed,
               const std::string& message);
   std::string XmlOf(const testing::UnitTest& tests, Time start, double seconds) const;
