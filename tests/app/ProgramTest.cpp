@@ -65,6 +65,9 @@ TEST(SettingsFile, AMistakeIsNamedWithItsLineAndWithoutItsValue) {
        "line 2: \"analytics.flushInterval\" holds 1e400, a number too large for a double; write "
        "one between "
        "-1.7e308 and 1.7e308"},
+      {"{\"analytics\": {\n\"flushInterval\": 91E+999.}}",
+       "line 2: \"analytics.flushInterval\" holds 91E+999, a number too large for a double; write "
+       "one between -1.7e308 and 1.7e308"},
       {"{\n\"country\": \"France\"}", "line 2: \"country\" must be two letters, such as \"FR\""},
       {"{\"country\": \"F1\"}", "line 1: \"country\" must be two letters, such as \"FR\""},
       {"{\"environments\": {\"STAGING\": {\n\"catalogue\": \"/nothing\"}}}",

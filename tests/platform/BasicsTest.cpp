@@ -84,6 +84,10 @@ TEST(Strings, NumbersAreReadWholeOrNotAtAll) {
 TEST(Json, WhatCannotBeReadIsSaidInPlainWords) {
   const std::pair<std::string, const char*> cases[] = {
       {"{\n \"size\": 1e400}", "a number too large for a double at line 2, column 10; write"},
+      // A huge number with more after it is broken JSON, which says where it breaks.
+      {"{\"a\": 1e401e400}", "not valid JSON at line 1, column 12"},
+      {"[91E+999.]", "not valid JSON at line 1, column 9"},
+      {"{\"release_date\": 1e400-12-01\"}", "not valid JSON at line 1, column 25"},
       {"\xFF\xFE{\0}\0", "this is UTF-16, not UTF-8; save it as UTF-8"},
       {std::string("{\0\"\0a\0\"\0:\0 \0001\0}\0", 16), "this is UTF-16"},
       {std::string("\0[\0]", 4), "this is UTF-16"},

@@ -40,8 +40,11 @@ std::size_t CharacterLength(std::string_view text, std::size_t at) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-/// Whether `text` is a number as JSON writes it: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
-bool IsJsonNumber(std::string_view text) {
+/// The length of the number at the start of `text` as a JSON reader takes it: the longest run of
+/// the form -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?, whatever follows, so that "1e401e400"
+/// begins with the number 1e401. 0 when a sign, point or exponent has no digit after it, which the
+/// reader refuses as broken JSON before it reads any number.
+std::size_t JsonNumberLength(std::string_view text) {
   std::size_t at = 0;
   const auto digits = [&] {
     const std::size_t from = at;
@@ -54,15 +57,17 @@ bool IsJsonNumber(std::string_view text) {
     return found;
   };
   skip("-");
-  const bool leadingZero = at < text.size() && text[at] == '0';
-  const std::size_t whole = digits();
-  if (whole == 0 || (leadingZero && whole > 1)) return false;
-  if (skip(".") && digits() == 0) return false;
+  if (at < text.size() && text[at] == '0') {
+    ++at;
+  } else if (digits() == 0) {
+    return 0;
+  }
+  if (skip(".") && digits() == 0) return 0;
   if (skip("eE")) {
     skip("+-");
-    if (digits() == 0) return false;
+    if (digits() == 0) return 0;
   }
-  return at == text.size();
+  return at;
 }
 
 /// Whether a number in JSON's form is beyond the largest double. One too near to 0 for a double
@@ -193,14 +198,15 @@ class Repairer {
     at += length;
   }
 
-  /// Copies the number that begins at `at`, unless no double can hold it.
+  /// Copies the number that begins at `at`, unless no double can hold it. Text that follows the
+  /// number without a break is left to the reader to refuse.
   void Number() {
-    const std::string_view number = in.substr(at, in.find_first_not_of("0123456789+-.eE", at) - at);
-    if (IsJsonNumber(number) && IsHuge(number)) {
+    const std::size_t length = JsonNumberLength(in.substr(at));
+    if (length > 0 && IsHuge(in.substr(at, length))) {
       isKey = false;
-      Replace("null", number.size(), JsonRepair::Kind::HugeNumber);
+      Replace("null", length, JsonRepair::Kind::HugeNumber);
     } else {
-      Copy(number.size());
+      Copy(std::max<std::size_t>(length, 1));
     }
   }
 
