@@ -1,8 +1,12 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <pwd.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <set>
+#include <vector>
 
 #include "app/LocalCatalogue.h"
 #include "app/UsageError.h"
@@ -25,15 +29,39 @@ constexpr const char* kControls = R"(Controls:
   F2                        leave stereo and full screen
   P                         the sun rises again over the menu)";
 
-std::filesystem::path XdgFolder(const char* variable, const char* inHome) {
+/// The user's home: HOME, else the password database's entry, as desktop libraries take it, since
+/// service managers and `env -i` start programs without HOME. Empty when neither names a folder.
+std::filesystem::path HomeFolder() {
+  if (const std::filesystem::path home = FirstVariable({"HOME"}); home.is_absolute()) return home;
+  const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  while (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE)
+    buffer.resize(buffer.size() * 2);
+  const std::filesystem::path home = found && found->pw_dir ? found->pw_dir : "";
+  return home.is_absolute() ? home : std::filesystem::path();
+}
+
+/// Tolm's folder under the XDG variable, else under the home; none when there is no home either.
+std::optional<std::filesystem::path> XdgFolder(const char* variable, const char* inHome) {
   const std::filesystem::path folder = FirstVariable({variable});
-  const std::filesystem::path home = FirstVariable({"HOME"});
-  return (folder.is_absolute() ? folder : home / inHome) / "tolm";
+  if (folder.is_absolute()) return folder / "tolm";
+  const std::filesystem::path home = HomeFolder();
+  if (home.empty()) return std::nullopt;
+  return home / inHome / "tolm";
 }
 
 Folders ChooseFolders(const std::string& dataDir) {
   if (dataDir.empty()) {
-    return {XdgFolder("XDG_DATA_HOME", ".local/share"), XdgFolder("XDG_CACHE_HOME", ".cache")};
+    const auto data = XdgFolder("XDG_DATA_HOME", ".local/share");
+    const auto cache = XdgFolder("XDG_CACHE_HOME", ".cache");
+    if (!data || !cache) {
+      throw UsageError(
+          "HOME is not set and the password database has no home folder for this user, so there "
+          "is no place to keep the films; set HOME, or give --data-dir a folder");
+    }
+    return {*data, *cache};
   }
   const std::filesystem::path data = std::filesystem::absolute(dataDir);
   return {data, data / "cache"};
@@ -56,7 +84,10 @@ void CheckCatalogue(const std::string& where) {
 
 Settings ReadSettings(const std::string& file) {
   if (!file.empty()) return Settings::Read(file);
-  const std::filesystem::path usual = XdgFolder("XDG_CONFIG_HOME", ".config") / "settings.json";
+  // Without a home there is no usual place, and so no usual file.
+  const auto folder = XdgFolder("XDG_CONFIG_HOME", ".config");
+  if (!folder) return {};
+  const std::filesystem::path usual = *folder / "settings.json";
   std::error_code ignored;
   return exists(usual, ignored) ? Settings::Read(usual) : Settings{};
 }

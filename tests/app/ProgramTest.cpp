@@ -98,6 +98,7 @@ TEST(Program, WhatCannotStartSaysWhyInOneLineWithItsExitCode) {
     std::vector<std::string> options;
     int exitCode;
     const char* remedy;
+    const char* display = "DISPLAY=";
   } cases[] = {
       {{"--colour"}, 2, "see --help"},
       {{"--size", "12"}, 2, "like 1280x720"},
@@ -110,13 +111,14 @@ TEST(Program, WhatCannotStartSaysWhyInOneLineWithItsExitCode) {
        "nothing does not exist; give it an address"},
       {{"--data-dir", other.DataFolder()}, 2, "another Tolm is using"},
       {{"--data-dir", data}, 1, "there is no display"},
+      {{"--data-dir", data}, 1, "the display DISPLAY=:98765 could not be opened", "DISPLAY=:98765"},
   };
   for (const auto& entry : cases) {
     std::vector<std::string> command{ChildProcess::Program("tolm")};
     command.insert(command.end(), entry.options.begin(), entry.options.end());
     ChildProcess tolm(
         command, folder / "errors",
-        {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "XDG_CONFIG_HOME=" + data});
+        {entry.display, "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "XDG_CONFIG_HOME=" + data});
     EXPECT_EQ(tolm.Finish(), entry.exitCode) << entry.remedy;
     const std::string errors = ReadFile(folder / "errors").value();
     EXPECT_THAT(errors, HasSubstr(entry.remedy));

@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Environment.h"
@@ -12,8 +15,24 @@
 
 namespace tolm {
 namespace {
+
 constexpr const char* kNoDisplay = "there is no display; start Tolm on a desktop, or set DISPLAY";
+
+/// Why no window could be opened: the displays named, when some are, could not be opened.
+std::string NoDisplay() {
+  std::vector<std::string> named;
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    if (const std::string display = FirstVariable({variable}); !display.empty())
+      named.push_back(fmt::format("{}={}", variable, display));
+  }
+  if (named.empty()) return kNoDisplay;
+  return fmt::format(
+      "the display {} could not be opened; check that it is running and that this user may use "
+      "it, or name another",
+      fmt::join(named, " or "));
 }
+
+}  // namespace
 
 Window::Window(const Options& options) : viewport(options.viewport), offscreen(options.offscreen) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -22,11 +41,14 @@ Window::Window(const Options& options) : viewport(options.viewport), offscreen(o
   if (!offscreen && FirstVariable({"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}).empty()) {
     throw std::runtime_error(kNoDisplay);
   }
+  // Only X can answer then, and trying Wayland after it only adds that library's complaint.
+  if (!offscreen && FirstVariable({"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}).empty())
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
   video = std::shared_ptr<void>(nullptr, [](void*) { SDL_Quit(); });
   // Without a display SDL falls back to its offscreen driver, where nobody would see the app.
   if (SDL_Init(SDL_INIT_VIDEO) != 0 ||
       (!offscreen && SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))) {
-    throw std::runtime_error(kNoDisplay);
+    throw std::runtime_error(NoDisplay());
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
