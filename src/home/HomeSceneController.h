@@ -24,7 +24,9 @@ class HomeSceneController : public Component {
   static void CategoryUIInteractionHit(int categoryId);
   void CancelStreamingWaiting() { streamingDownloadWaiting = false; }
 
-  /// Launches a film once its separate sound has arrived, unless the wait is cancelled.
+  /// Launches a film once its separate sound has arrived, unless the wait is cancelled. Nothing in
+  /// the app starts it, since the page launches a stream itself once the sound is ready
+  /// (`CanvasBasedDetail::OnFrame`); it stays for a launch that has no page to wait in.
   Routine LaunchVideoPlayerAfterStreamingDownload(int id, int categoryId);
   /// Closes the panel, and then the search.
   Routine HandleMenuButton();

@@ -94,6 +94,8 @@ class JuxPlayer : public Component, public MessageReceiver {
   void OnApplicationPause(bool paused) override;
 
   Routine SetUp();
+  /// Makes the media player and gives it the surface and the film. On the phone this crossed into
+  /// Java, whence the name.
   void initJNIPlayer();
   void SetPaused(bool paused);
 
@@ -132,6 +134,7 @@ class JuxPlayer : public Component, public MessageReceiver {
   bool IsStreaming() const;
 
   static inline int eventBase = 0;  ///< Added to the number of each event for the surface.
+  /// The media player: on the phone a Java object (hence `_JO`), here the desktop's decoder.
   std::unique_ptr<MediaPlayer> JuxPlayer_JO;
   std::string VideoPath;
   std::vector<std::string> AudioPaths;
@@ -150,6 +153,8 @@ class JuxPlayer : public Component, public MessageReceiver {
 
   // The picture and the direction of the sound.
   TexturePtr nativeTexture;
+  /// What the player draws into, which the phone's media surface once gave; here the texture of
+  /// the desktop's surface.
   std::shared_ptr<Surface> AndroidSurface;
   int textureWidth = 3840;
   int textureHeight = 2160;
