@@ -37,6 +37,7 @@ class FileServer {
     bool chunked = false;  ///< Sends no length, and leaves the last chunk out of a cut.
     bool ignoreRange = false;
     bool ignoreIfRange = false;
+    bool noValidators = false;  ///< Names the edition by neither ETag nor Last-Modified.
     std::optional<std::string> thenBecomes;  ///< The file's content for later requests.
   };
 

@@ -148,8 +148,10 @@ bool FileDownload::Accept(const HttpResponse& response) {
     SetTotal(response.HeaderNumber("Content-Length"));
     return true;
   }
-  // Some servers ignore `If-Range`, or send another range than was asked for.
-  const bool changed = !validator.empty() && validator != part.Validator();
+  // Some servers ignore `If-Range`, or send another range than was asked for. A part proves that
+  // it is of the piece's edition only by naming the same validator, and one that names none may
+  // be of any. Where neither has a validator, the checksum is what decides.
+  const bool changed = validator != part.Validator();
   if (changed || response.HeaderNumber("Content-Range", " ") != part.Size()) {
     part.StartOver();
     return false;
