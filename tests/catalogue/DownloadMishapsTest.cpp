@@ -46,6 +46,7 @@ const Case kCases[] = {
      {{.cutAfter = kCut, .thenBecomes = kChanged}, {.ignoreIfRange = true, .noValidators = true}},
      "Downloaded",
      {0, kCut, 0}},
+    {"Encoded", {{.encoding = "gzip"}}, "ENCODED_ANSWER", {0}},
     {"WrongSize", {}, "WRONG_SIZE", {0}, R"({"media": {"video": {"size": 600001}}})"},
     {"WrongChecksum",
      {},

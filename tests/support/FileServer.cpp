@@ -119,6 +119,7 @@ void FileServer::State::Answer(const httplib::Request& request, httplib::Respons
                                                      fmt::gmtime(kFirstModified + file.edition)));
   }
   response.set_header("Accept-Ranges", "bytes");
+  if (!mishap.encoding.empty()) response.set_header("Content-Encoding", mishap.encoding);
   for (const auto& [name, value] : headers[request.path]) response.set_header(name, value);
 
   const std::size_t size = file.content->size();

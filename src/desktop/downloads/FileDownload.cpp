@@ -121,6 +121,8 @@ std::string FileDownload::Request() {
     throw DownloadError(fmt::format("HTTP_{}", response.status), response.error);
   }
   if (response.addressRefused) throw DownloadError("ADDRESS_NOT_ALLOWED", response.error);
+  // Its ranges and its size would count bytes that are not the file's.
+  if (response.encodingRefused) throw DownloadError("ENCODED_ANSWER", response.error);
   // A file on this machine reads no better the next time.
   if (response.Failed() && !Address::IsWeb(file.url)) {
     throw DownloadError("FILE_UNREADABLE", response.error);
