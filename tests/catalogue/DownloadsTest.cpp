@@ -84,6 +84,55 @@ TEST_F(DownloadsTest, AnUpdateReplacesTheOldFilmOnlyOnceItIsWhole) {
   EXPECT_FALSE(Loader().isRemoteData(7));
 }
 
+TEST_F(DownloadsTest, AnUpdateMustPassEveryCheckOfAFirstDownloadBeforeTheOldFilmGoes) {
+  TestFilm& film = catalogue.Add(7, 100'000);
+  film.withChecks = false;
+  AddSound(film);
+  PublishAndLaunch();
+  ASSERT_EQ(Download(7), "Downloaded");
+  const TestFilm old = film;
+  film.version = 2;
+  film.video = Noise(120'000, 2);
+  AddSound(film);
+  catalogue.Publish(server);
+  Reload();
+  // Past the catalogue that the download's end delivered again.
+  ASSERT_TRUE(RunUntil(
+      [] { return Loader().MContent.contains(7) && Loader().getContentForId(7)->updateNeeded; }));
+
+  struct Case {
+    const char* reason;
+    std::optional<FileServer::Mishap> mishap;  ///< Of the last file, once the others are in.
+    std::string patch;
+  };
+  const Case cases[] = {
+      {"ENCODED_ANSWER", FileServer::Mishap{.encoding = "gzip"}},
+      {"HTTP_404", FileServer::Mishap{.status = 404}},
+      {"WRONG_SIZE", {}, R"({"media": {"video": {"size": 5}}})"},
+      {"WRONG_CHECKSUM",
+       {},
+       R"({"media": {"video": {"sha256": ")" + std::string(64, '0') + "\"}}}"},
+  };
+  for (const auto& [reason, mishap, patch] : cases) {
+    film.patch = patch;
+    catalogue.Publish(server);
+    Reload();
+    if (mishap) server.Inject(film.TrackPath(3), *mishap);
+    EXPECT_EQ(Download(7), reason);
+    EXPECT_TRUE(Plays(old)) << reason;
+  }
+  Launch();
+  EXPECT_EQ(Downloader::GetDownloadState(7), State::DownloadedWithUpdate);
+  EXPECT_TRUE(Plays(old));
+
+  film.patch.clear();
+  catalogue.Publish(server);
+  Reload();
+  EXPECT_EQ(Download(7), "Downloaded");
+  EXPECT_TRUE(Plays(film));
+  EXPECT_TRUE(WaitUntil([&] { return FilesOf(7).size() == 6; })) << "five files and the record";
+}
+
 TEST_F(DownloadsTest, TheQueueKeepsItsOrderThroughCancelPauseAndRestart) {
   for (const int id : {1, 2, 3}) catalogue.Add(id, 100'000);
   const std::string first = catalogue.films[0].VideoPath();

@@ -1,5 +1,5 @@
 // The head of an HTTP answer, line by line with its line break as the network library hands it
-// over, and the numbers that a download takes from it.
+// over, and the numbers and the encoding that a download takes from it.
 
 #include "Fuzzing.h"
 #include "platform/engine/io/HttpClient.h"
@@ -22,6 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                    {"Content-Range", "/"}}) {
     const auto number = response.HeaderNumber(name, mark);
     if (number && *number < 0) Fuzzing::Fault("a negative number");
+  }
+  if (!response.Header("Content-Encoding") && !response.Encoding().empty()) {
+    Fuzzing::Fault("an encoding without its header");
   }
   return 0;
 }

@@ -135,6 +135,14 @@ TEST_F(WatchingTest, AFilmThatCannotBePlayedEndsInADialogAndAWorkingMenu) {
   }
 }
 
+TEST_F(WatchingTest, AFilmThatTheServerSendsCompressedSaysSo) {
+  AddFilms(1);
+  server.Inject(catalogue.films[0].VideoPath(), {.encoding = "gzip"}, 100);
+  OpenMenu();
+  Do("click tile 1\nclick text Stream\nwait text \"The server sends the film compressed*\"");
+  Do("click text OK\nwait state CONTENT_DETAIL");
+}
+
 TEST_F(WatchingTest, LeavingDoesNotWaitForAStalledServer) {
   server.Inject(AddFilm(1, Painted()).VideoPath(), {.stallAfter = 10}, 10);
   OpenMenu();

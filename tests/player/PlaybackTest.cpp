@@ -50,6 +50,26 @@ TEST_F(PlaybackTest, APlayerThatCannotBeMadeIsReportedAndNothingPlays) {
   EXPECT_THAT(players.calls, IsEmpty());
 }
 
+TEST_F(PlaybackTest, APlayersErrorIsToldAndAnEncodedAnswerInWordsOfItsOwn) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"the film is damaged",
+       "Check your connection and try again. If you have downloaded the film, delete it and "
+       "download it again."},
+      {"ENCODED_ANSWER: http://films.example/1.mp4 cannot be streamed: it came encoded",
+       "The server sends the film compressed, which the app cannot play. Ask whoever publishes the "
+       "catalogue to serve it uncompressed."},
+  };
+  StartAtHome();
+  for (const auto& [reason, sentence] : cases) {
+    WatchAgain(1);
+    Bridge().OnMessage("onPlayerErrorMessage", reason);
+    RunSeconds(1);
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"This film cannot be played", sentence})) << reason;
+    ClickText("OK");
+    ASSERT_TRUE(RunUntilState(CONTENT_DETAIL)) << reason;
+  }
+}
+
 TEST_F(PlaybackTest, TheLengthShownIsThePlayersAndNoneWhenTheFilmNeverLoaded) {
   const auto shown = [] {
     return Overlay().currentTimeTxt->GetText() + " / " + Overlay().durationTxt->GetText();

@@ -113,10 +113,13 @@ void FileServer::State::Answer(const httplib::Request& request, httplib::Respons
   const File file = files[request.path];
   if (mishap.thenBecomes) Put(request.path, *mishap.thenBecomes);
   const std::string tag = fmt::format("\"{}\"", file.edition);
-  response.set_header("ETag", tag);
-  response.set_header("Last-Modified", fmt::format("{:%a, %d %b %Y %H:%M:%S} GMT",
-                                                   fmt::gmtime(kFirstModified + file.edition)));
+  if (!mishap.noValidators) {
+    response.set_header("ETag", tag);
+    response.set_header("Last-Modified", fmt::format("{:%a, %d %b %Y %H:%M:%S} GMT",
+                                                     fmt::gmtime(kFirstModified + file.edition)));
+  }
   response.set_header("Accept-Ranges", "bytes");
+  if (!mishap.encoding.empty()) response.set_header("Content-Encoding", mishap.encoding);
   for (const auto& [name, value] : headers[request.path]) response.set_header(name, value);
 
   const std::size_t size = file.content->size();

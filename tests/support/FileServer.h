@@ -37,6 +37,10 @@ class FileServer {
     bool chunked = false;  ///< Sends no length, and leaves the last chunk out of a cut.
     bool ignoreRange = false;
     bool ignoreIfRange = false;
+    bool noValidators = false;  ///< Names the edition by neither ETag nor Last-Modified.
+    /// Sent as its Content-Encoding whatever was asked for, as by a store that keeps the file so.
+    /// The body is sent as it is.
+    std::string encoding;
     std::optional<std::string> thenBecomes;  ///< The file's content for later requests.
   };
 

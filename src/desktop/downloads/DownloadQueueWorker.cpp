@@ -141,6 +141,8 @@ bool DownloadQueue::FetchFiles(HttpSession& session, Job& job, const std::functi
   const std::vector<MediaFile> files = keep ? film.Files() : film.tracks;
   const std::vector<double> shares = Shares(files);
   double done = 0;
+  // An update's new files take names of their own and pass the same checks as a first download's,
+  // all before its record is written; only then does `Finish` let the old edition's files go.
   for (std::size_t i = 0; i < files.size(); done += shares[i++]) {
     const auto target = keep ? shelf.PathOf(film, files[i]) : shelf.StreamPathOf(film, files[i]);
     if (IsInPlace(target)) continue;

@@ -121,6 +121,8 @@ std::string FileDownload::Request() {
     throw DownloadError(fmt::format("HTTP_{}", response.status), response.error);
   }
   if (response.addressRefused) throw DownloadError("ADDRESS_NOT_ALLOWED", response.error);
+  // Its ranges and its size would count bytes that are not the file's.
+  if (response.encodingRefused) throw DownloadError("ENCODED_ANSWER", response.error);
   // A file on this machine reads no better the next time.
   if (response.Failed() && !Address::IsWeb(file.url)) {
     throw DownloadError("FILE_UNREADABLE", response.error);
@@ -148,8 +150,10 @@ bool FileDownload::Accept(const HttpResponse& response) {
     SetTotal(response.HeaderNumber("Content-Length"));
     return true;
   }
-  // Some servers ignore `If-Range`, or send another range than was asked for.
-  const bool changed = !validator.empty() && validator != part.Validator();
+  // Some servers ignore `If-Range`, or send another range than was asked for. A part proves that
+  // it is of the piece's edition only by naming the same validator, and one that names none may
+  // be of any. Where neither has a validator, the checksum is what decides.
+  const bool changed = validator != part.Validator();
   if (changed || response.HeaderNumber("Content-Range", " ") != part.Size()) {
     part.StartOver();
     return false;

@@ -78,8 +78,13 @@ class Transfer {
     // This replaces the system's bundle; its folder of roots is still searched.
     if (!access.caFile.empty()) set(CURLOPT_CAINFO, access.caFile.c_str());
     if (Address::IsOnThisMachine(request.url)) set(CURLOPT_NOPROXY, "*");
-    // A sink counts bytes for ranges, which compression would shift.
-    if (!control.sink) set(CURLOPT_ACCEPT_ENCODING, "");
+    // A sink counts bytes for ranges, which compression would shift, so it asks for the bytes as
+    // they are stored. The library decodes nothing unless told to accept an encoding.
+    if (control.sink) {
+      headers = curl_slist_append(headers, "Accept-Encoding: identity");
+    } else {
+      set(CURLOPT_ACCEPT_ENCODING, "");
+    }
 
     if (request.method == HttpRequest::Method::Head) set(CURLOPT_NOBODY, 1L);
     if (request.method == HttpRequest::Method::Post) {
@@ -175,8 +180,21 @@ class Transfer {
 
   static std::size_t OnHeader(char* bytes, std::size_t, std::size_t count, Transfer* self) {
     self->Count(count);
-    self->response.AddHeaderLine({bytes, count});
-    return count;
+    const std::string_view line(bytes, count);
+    self->response.AddHeaderLine(line);
+    const bool headIsWhole = line == "\r\n" || line == "\n";
+    return headIsWhole && !self->MayTakeBody() ? 0 : count;
+  }
+
+  /// Whether the body of the answer whose head has just come may go on. A body that is encoded in
+  /// spite of the request is not the file's bytes, and so no sink gets it, not even an empty one.
+  bool MayTakeBody() {
+    ReadStatus();
+    const std::string encoding = response.Encoding();
+    if (!control.sink || response.status / 100 != 2 || encoding.empty()) return true;
+    response.encodingRefused = true;
+    const std::string what = fmt::format("the server sent it encoded as \"{}\"", encoding);
+    return Refuse(what + ", though it was asked to send it as it is stored");
   }
 
   static std::size_t OnBody(char* bytes, std::size_t, std::size_t count, Transfer* self) {

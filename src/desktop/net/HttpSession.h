@@ -31,6 +31,8 @@ struct TransferControl {
   std::function<bool()> stop;
   /// Takes the body of a successful answer piece by piece, in place of `HttpResponse::body` and
   /// with no limit on its size. It is shown the status and the headers; false ends the transfer.
+  /// It gets the bytes as the server stores them, or nothing: the request asks for no encoding,
+  /// and an answer that is encoded all the same fails with `HttpResponse::encodingRefused`.
   std::function<bool(const HttpResponse&, std::string_view)> sink;
   /// See `kStallBytes`. Time spent in `stop` and `sink` does not count.
   float stallSeconds = 20;

@@ -17,6 +17,9 @@ namespace tolm {
 ///     onPlayerVideoSizeChangedMessage  "3840,1920,5000000"  width, height and bits a second
 ///     onPlayerErrorMessage             the reason; follows `PLAYBACK_ERROR` and is final
 ///
+/// A reason that the viewer is told in words of its own starts with its code and ": ". There is
+/// one, "ENCODED_ANSWER": the server sends the film compressed, so its bytes are not the film's.
+///
 /// A film that is simply played goes through 8, 0, 2 and 6. A seek or a stall goes through 8 and 0
 /// (also while paused), and then 4 when the film moves again.
 class MediaPlayer {

@@ -85,6 +85,11 @@ void JuxPlayer::onVideoSizeChanged(int width, int height, int bitrate) {
 void JuxPlayer::onPlayerError(const std::string& text) {
   Log::Error("onPlayerError : " + text);
   ReportError(text);
+  // The dialog's own text would send the viewer to look at a connection that is fine.
+  if (text.starts_with("ENCODED_ANSWER: ")) {
+    return ErrorSystem::ReportErrorSaying(ErrorType::VideoPlayerError,
+                                          "INTERNAL_VIDEO_ERROR_ENCODED_MESSAGE");
+  }
   ErrorSystem::ReportError(ErrorType::VideoPlayerError);
 }
 

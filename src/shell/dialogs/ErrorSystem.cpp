@@ -55,6 +55,13 @@ void ErrorSystem::ReportError(ErrorType type, Ref<SceneObject> objectToReturnTo,
   ErrorEvent.Raise(type);
 }
 
+void ErrorSystem::ReportErrorSaying(ErrorType type, std::string textKey) {
+  textInstead = std::move(textKey);
+  // The dialog takes its texts in the first step of showing, which runs within this call.
+  ReportError(type);
+  textInstead.clear();
+}
+
 void ErrorSystem::AddCustomErrorMessage(std::string title, std::string text,
                                         ErrorButtonAction buttonA, ErrorButtonAction buttonB,
                                         ErrorButtonAction buttonC) {
@@ -95,7 +102,8 @@ ErrorSystem::Error ErrorSystem::ContentOf(ErrorType type) const {
 }
 
 Routine ErrorSystem::ShowError(float fadeInAlphaValue) {
-  const Error content = ContentOf(activeErrorType);
+  Error content = ContentOf(activeErrorType);
+  if (!textInstead.empty()) content.Text = LanguageManager::GetString(textInstead);
   TolmInput::SetErrorMode(true);
   if (ErrorUI) {
     ErrorUI->Owner().SetActive(true);

@@ -54,6 +54,8 @@ class ErrorSystem : public ButtonSelectionMutex {
   static inline bool _errorVisible = false;
   static inline Ref<SceneObject> _objectToReturnTo;
   static inline std::map<ErrorType, int> errorHits;
+  /// The text key of the dialog being reported by `ReportErrorSaying`.
+  static inline std::string textInstead;
 
  public:
   // What the kind `Custom` shows, as it was last set.
@@ -89,6 +91,9 @@ class ErrorSystem : public ButtonSelectionMutex {
   /// been reported before only shows its title as a toast.
   static void ReportError(ErrorType type, Ref<SceneObject> objectToReturnTo = nullptr,
                           float fadeInAlphaValue = 1, bool useToastAfterFirstError = false);
+  /// The same, with no object, full fade-in and no toast, and the text of `textKey` in place of the
+  /// kind's own: for a cause that the kind's own text would hide.
+  static void ReportErrorSaying(ErrorType type, std::string textKey);
   /// Sets what the kind `Custom` shows; it is not translated.
   static void AddCustomErrorMessage(std::string title, std::string text, ErrorButtonAction buttonA,
                                     ErrorButtonAction buttonB = ErrorButtonAction::None,

@@ -151,6 +151,19 @@ TEST_F(FileDownloadTest, WhatCanNeverBeFetchedIsNotTriedAgain) {
   server.Inject("/file", {.redirect = Address::OfFile(folder.Write("secret", "x"))}, 100);
   EXPECT_EQ(Download({}), "ADDRESS_NOT_ALLOWED");
   EXPECT_EQ(server.Requests("/file").size(), 1u);
+
+  // A store that keeps the file compressed sends it so whatever it is asked, and such bytes are
+  // not the file's. An empty body is no exception.
+  server.Heal();
+  for (const std::string content : {"x", ""}) {
+    server.Put("/encoded", content);
+    server.Inject("/encoded", {.encoding = "gzip"}, 100);
+    EXPECT_EQ(Download({.url = server.Url("/encoded")}), "ENCODED_ANSWER") << content.size();
+    EXPECT_FALSE(LeftAPiece() || std::filesystem::exists(target));
+  }
+  const auto asked = server.Requests("/encoded");
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].headers.at("accept-encoding"), "identity");
 }
 
 TEST_F(FileDownloadTest, ASlowButSteadyDownloadFinishesAndATrickleDoesNot) {

@@ -124,6 +124,13 @@ TEST_F(StreamTest, RefusalsAreErrorsAtOnceAndKeepSecretsOutOfTheirText) {
   Play(url);
   EXPECT_THAT(Failure(), HasSubstr("changed"));
 
+  // Its bytes are not the film's, and the viewer is told so in words of their own.
+  server.Inject("/film.mp4", {.encoding = "gzip"}, 100);
+  Play(url);
+  EXPECT_THAT(Failure(), testing::StartsWith("ENCODED_ANSWER: "));
+  EXPECT_EQ(server.Requests("/film.mp4").back().headers.at("accept-encoding"), "identity");
+  server.Heal();
+
   FileServer secure(FileServer::Tls::On);
   secure.Put("/film.mp4", film);
   Play(secure.Url("/film.mp4"));

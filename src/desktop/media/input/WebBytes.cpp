@@ -37,8 +37,8 @@ int WebBytes::Read(std::int64_t offset, std::span<std::uint8_t> into, const std:
   while (offset >= WindowEnd()) {
     if (IsPastEnd(offset)) return 0;
     if (!failure.empty()) {
-      throw std::runtime_error(
-          fmt::format("{} cannot be streamed: {}", Address::ForLog(address), failure));
+      throw std::runtime_error(fmt::format("{}{} cannot be streamed: {}", failureCode,
+                                           Address::ForLog(address), failure));
     }
     const auto heard = lastHeard;
     const auto hasNews = [&] {
@@ -97,7 +97,11 @@ bool WebBytes::Request(const std::stop_token& stop) {
 
   lock.lock();
   if (windowJumped || !failure.empty()) return false;
-  if (!size && (response.status == 416 || (response.status == 200 && !response.Failed()))) {
+  if (response.encodingRefused) {
+    // Such a server sends every part so, and the viewer is told why in plain words.
+    failureCode = "ENCODED_ANSWER: ";
+    failure = response.error;
+  } else if (!size && (response.status == 416 || (response.status == 200 && !response.Failed()))) {
     size = WindowEnd();
   } else if (response.Failed() && (!lastHeard || IsRefusal(response.status))) {
     failure = response.error;

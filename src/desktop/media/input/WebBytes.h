@@ -52,6 +52,9 @@ class WebBytes : public ByteSource {
   /// silence.
   std::optional<Clock::time_point> fruitlessSince;
   std::string failure;  ///< Why trying again is of no use.
+  /// Leads the failure's text when the viewer is told its cause in words of its own (see
+  /// `MediaPlayer`).
+  std::string failureCode;
 
   std::jthread fetcher;
 };

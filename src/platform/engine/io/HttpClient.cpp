@@ -22,6 +22,11 @@ std::optional<std::int64_t> HttpResponse::HeaderNumber(const std::string& name,
   return number < 0 ? std::nullopt : std::optional(number);
 }
 
+std::string HttpResponse::Encoding() const {
+  const std::string encoding = ToLower(Header("Content-Encoding").value_or(""));
+  return encoding == "identity" ? "" : encoding;
+}
+
 bool IsRefusal(int status) { return status / 100 == 4 && status != 408 && status != 429; }
 
 void HttpResponse::AddHeaderLine(std::string_view line) {

@@ -30,6 +30,9 @@ struct HttpResponse {
   /// The address, or one that it led to, is of a kind that is never followed, so that asking
   /// again is of no use.
   bool addressRefused = false;
+  /// The body came compressed, or otherwise encoded, where the bytes as stored were asked for,
+  /// and was not taken. A server that does so does it every time.
+  bool encodingRefused = false;
 
   bool Failed() const { return !error.empty(); }
   /// `name` in any case.
@@ -38,6 +41,8 @@ struct HttpResponse {
   /// none, or it is negative.
   std::optional<std::int64_t> HeaderNumber(const std::string& name,
                                            std::string_view mark = "") const;
+  /// How the body is encoded, such as "gzip"; empty when it is the file's bytes as they are.
+  std::string Encoding() const;
   /// Takes a line of the answer's head as it came. A status line starts a new head: that of the
   /// answer after a redirect.
   void AddHeaderLine(std::string_view line);
