@@ -9,8 +9,10 @@ install_missing_packages() {
   [[ -n $missing ]] || return 0
   ((EUID)) || as_root=
   if [[ -n $as_root ]] && ! command -v sudo >/dev/null; then
-    echo "Tolm needs Debian packages that are missing, and installing them takes root:" \
-      "run this as root once, or install sudo and let this user use it." >&2
+    # Run as root, the build would belong to root, and this user could not build again.
+    echo "Tolm needs Debian packages that are missing, and there is no sudo to install them:" \
+      "run su -c \"apt-get install --no-install-recommends $missing\", or install sudo," \
+      "then run this again as yourself." >&2
     exit 1
   fi
   echo Installing $missing

@@ -39,6 +39,13 @@ TEST(Options, WithoutHomeTheFoldersAreInTheUsersHomeAsThePasswordDatabaseHasIt) 
   // A relative HOME would follow the current folder, as none at all did.
   setenv("HOME", "somewhere", 1);
   EXPECT_EQ(Options::Parse(1, kProgram)->folders.data, home / ".local/share/tolm");
+
+  // Nor are the settings looked for in the current folder, where these would stop the start.
+  unsetenv("XDG_CONFIG_HOME");
+  const TempFolder current;
+  current.Write(".config/tolm/settings.json", "{");
+  ASSERT_EQ(chdir(current.Path().c_str()), 0);
+  EXPECT_NO_THROW(Options::Parse(1, kProgram));
 }
 
 TEST(Options, WithNoHomeAnywhereItSaysSoAndStops) {

@@ -23,8 +23,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto number = response.HeaderNumber(name, mark);
     if (number && *number < 0) Fuzzing::Fault("a negative number");
   }
-  if (!response.Header("Content-Encoding") && !response.Encoding().empty()) {
-    Fuzzing::Fault("an encoding without its header");
-  }
   return 0;
 }

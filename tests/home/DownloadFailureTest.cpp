@@ -49,7 +49,7 @@ TEST_F(DownloadFailureTest, EachReasonIsToldInAPlainSentence) {
       {"SERVER_STOPPED", "The server stopped sending the film. Try again later."},
       {"NOT_IN_CATALOGUE", "The catalogue no longer offers this film."},
       {"ENCODED_ANSWER",
-       "The server sends the film compressed, which the app cannot keep. Ask whoever publishes the "
+       "The server sends the film compressed, which the app cannot use. Ask whoever publishes the "
        "catalogue to serve it uncompressed."},
       {"A_REASON_NOT_YET_KNOWN", "The film could not be downloaded. Please try again."},
   };

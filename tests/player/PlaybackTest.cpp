@@ -51,13 +51,14 @@ TEST_F(PlaybackTest, APlayerThatCannotBeMadeIsReportedAndNothingPlays) {
 }
 
 TEST_F(PlaybackTest, APlayersErrorIsToldAndAnEncodedAnswerInWordsOfItsOwn) {
+  // The words of its own stay with their dialog, and the next error has the usual ones.
   const std::pair<const char*, const char*> cases[] = {
-      {"the film is damaged",
-       "Check your connection and try again. If you have downloaded the film, delete it and "
-       "download it again."},
       {"ENCODED_ANSWER: http://films.example/1.mp4 cannot be streamed: it came encoded",
        "The server sends the film compressed, which the app cannot play. Ask whoever publishes the "
        "catalogue to serve it uncompressed."},
+      {"the film is damaged",
+       "Check your connection and try again. If you have downloaded the film, delete it and "
+       "download it again."},
   };
   StartAtHome();
   for (const auto& [reason, sentence] : cases) {

@@ -59,7 +59,6 @@ void ErrorSystem::ReportErrorSaying(ErrorType type, std::string textKey) {
   textInstead = std::move(textKey);
   // The dialog takes its texts in the first step of showing, which runs within this call.
   ReportError(type);
-  textInstead.clear();
 }
 
 void ErrorSystem::AddCustomErrorMessage(std::string title, std::string text,
@@ -103,7 +102,9 @@ ErrorSystem::Error ErrorSystem::ContentOf(ErrorType type) const {
 
 Routine ErrorSystem::ShowError(float fadeInAlphaValue) {
   Error content = ContentOf(activeErrorType);
-  if (!textInstead.empty()) content.Text = LanguageManager::GetString(textInstead);
+  // Taken once, so that no dialog after this one shows it.
+  if (!textInstead.empty())
+    content.Text = LanguageManager::GetString(std::exchange(textInstead, {}));
   TolmInput::SetErrorMode(true);
   if (ErrorUI) {
     ErrorUI->Owner().SetActive(true);
