@@ -133,6 +133,13 @@ TEST(Json, WhatNoReaderCouldTakeIsRepairedAndSaysWhere) {
        false,
        Kind::LoneSurrogate},
       {R"({"a": [1.5, -2E+400], "b": 1e-400, "c": 01e400})", "", {}, {}},
+      // Powers near the end of a 64-bit integer, where the place of the first digit is added.
+      {"[14e9223372036854775807, 0.001e-9223372036854775808]",
+       "[null,0.0]",
+       {1},
+       {{.position = 0}},
+       false,
+       Kind::HugeNumber},
       {R"({"a": [1.5, -2E+400], "b": 1e-400})",
        R"({"a":[1.5,null],"b":0.0})",
        {12},

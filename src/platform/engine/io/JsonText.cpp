@@ -85,6 +85,10 @@ bool IsHuge(std::string_view number) {
     const char* last = exponent.data() + exponent.size();
     if (std::from_chars(exponent.data(), last, power).ec != std::errc())
       return !exponent.starts_with('-');
+    // No text is long enough for the place of its first digit to outweigh such a power, and the
+    // sum below could overflow.
+    constexpr long long kFar = 1LL << 62;
+    if (power > kFar || power < -kFar) return power > 0;
   }
   const std::string_view mantissa = number.substr(0, e);
   // There is one, since a zero is never out of range.
