@@ -57,6 +57,8 @@ TEST_F(ContentPluginTest, ABadFilmIsLeftOutWithOneWarningThatNamesTheKey) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"id": 0})", "id"},
       {R"({"id": 1})", "id"},
+      {R"({"id": 2147483648})", "id"},
+      {R"({"id": 4294967297})", "id"},
       {R"({"keywords": "sea"})", "keywords"},
       {R"({"ext": {"priority": "high"}})", "ext.priority"},
       {R"({"media": 5})", "media"},
@@ -92,6 +94,9 @@ TEST_F(ContentPluginTest, ABadFilmIsLeftOutWithOneWarningThatNamesTheKey) {
                 Contains(AllOf(HasSubstr(name), HasSubstr(fmt::format("\"{}\"", key)))))
         << patch;
   }
+  EXPECT_EQ(log.Count("is left out: \"id\" holds a number that is too large; the largest is "
+                      "2147483647"),
+            2);
 }
 
 TEST_F(ContentPluginTest, BadTextOrAHugeNumberCostsOnlyTheFilmThatHoldsIt) {

@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <climits>
+
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/Strings.h"
 #include "platform/engine/io/Files.h"
@@ -102,6 +104,42 @@ TEST(Json, WhatCannotBeReadIsSaidInPlainWords) {
     EXPECT_THAT([&json = text] { ParseJson(json); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)))
         << text;
+  }
+}
+
+TEST(Json, AWholeNumberBeyondThirtyTwoBitsIsRefusedAsTooLargeOrTooSmall) {
+  const auto read = [](const std::string& value, auto& field) {
+    JsonFields(ParseJson(fmt::format(R"({{"id": {}}})", value))).Read("id", field);
+  };
+  for (const auto& [value, id] : {std::pair{"2147483647", INT_MAX},
+                                  std::pair{"-2147483648", INT_MIN}, std::pair{"\" 7 \"", 7}}) {
+    int field = 0;
+    EXPECT_NO_THROW(read(value, field));
+    EXPECT_EQ(field, id) << value;
+  }
+
+  const std::string large = "\"id\" holds a number that is too large; the largest is 2147483647";
+  const std::string small = "\"id\" holds a number that is too small; the smallest is -2147483648";
+  const std::string unfit = "\"id\" has the wrong kind of value";
+  const std::pair<const char*, std::string> cases[] = {
+      {"2147483648", large},
+      {"4294967297", large},
+      {"1e20", large},
+      {"\"4294967297\"", large},
+      {"[1, 4294967297]", large},
+      {"-2147483649", small},
+      {"\"-99999999999\"", small},
+      {"1.5", unfit},
+      {"\"12a\"", unfit},
+      {"\"-\"", unfit},
+  };
+  for (const auto& [value, problem] : cases) {
+    int id = 0;
+    std::vector<int> ids;
+    const bool isList = value[0] == '[';
+    EXPECT_THAT([&] { isList ? read(value, ids) : read(value, id); },
+                testing::ThrowsMessage<std::runtime_error>(problem))
+        << value;
   }
 }
 
