@@ -1,9 +1,12 @@
+#include "desktop/content/ThumbnailCache.h"
 #include "desktop/render/Mipmaps.h"
 #include "platform/engine/io/Files.h"
+#include "platform/ui/canvas/RawImage.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/pointer/EventSystem.h"
 #include "platform/ui/pointer/LaserInputModule.h"
 #include "scenes/Widgets.h"
+#include "scenes/grid/Tile.h"
 #include "support/ScreenTest.h"
 #include "support/TestCatalogue.h"
 
@@ -156,6 +159,35 @@ TEST_F(RenderTest, APictureDrawnSmallShowsTheMeanOfItsPixels) {
   for (int y = 356; y < 365; ++y) {
     for (int x = 636; x < 645; ++x) EXPECT_NEAR(PixelAt(shot, x, y).g, 128, 12) << x << ", " << y;
   }
+}
+
+TEST_F(RenderTest, ATilesPictureOfOnePixelIsShownAndOnlyThePlainOneStandsForNone) {
+  const auto red = folder.Write("red.png", PlainPicture({200, 0, 0}, 1, 1));
+  // As an older cache holds it, opaque.
+  ReplaceFile(Paths::Cache() / "thumbnails" / "plain.png", PlainPicture({80, 96, 140}, 1, 1));
+  ThumbnailCache thumbnails(std::make_shared<NetworkAccess>());
+  const auto plain = thumbnails.Want(Film{.id = 1}, false);
+  Build([](SceneObject& object) { object.Add<Camera>(); });
+  Ref<RawImage> tile;
+  Build([&](SceneObject& object) {
+    MakeCanvas(object, kTileSize);
+    object.transform.SetLocalPosition({0, 0, 1});
+    tile = AddBox(object, "tile", {.size = kTileSize}).Add<RawImage>();
+    tile->material = MakeTileMaterial();
+    tile->material->SetFloat("_Brightness", 1);
+  });
+  const auto centre = [&](TexturePtr picture) {
+    tile->texture = std::move(picture);
+    return PixelAt(Snapshot(), 640, 360);
+  };
+  const auto near = [](glm::ivec3 pixel, glm::vec3 colour) {
+    return glm::distance(glm::vec3(pixel), colour) < 3;
+  };
+  EXPECT_TRUE(near(centre(Texture::FromFile(red)), {200, 0, 0}));
+  // What the loader gives for a film without a picture.
+  const glm::ivec3 none = centre(Texture::FromColor(kClear));
+  EXPECT_TRUE(near(none, {37, 45, 68})) << "the blank";
+  EXPECT_EQ(centre(Texture::FromFile(plain)), none);
 }
 
 TEST(MipmapsTest, EachSizeIsTheMeanOfWhatItCoversDownToOnePixel) {

@@ -74,7 +74,8 @@ LoadingType KavrinContentLoader::GetContentLoadingType() {
 
 TexturePtr KavrinContentLoader::getImage(int id, ImageType type) {
   const auto film = getContentForId(id);
-  if (!film || !film->imagesDict.contains(type)) return Texture::FromColor(Color(0, 0, 0, 1));
+  // Clear, so that a tile shows its blank.
+  if (!film || !film->imagesDict.contains(type)) return Texture::FromColor(kClear);
   return loadImage(film->imagesDict.at(type));
 }
 
