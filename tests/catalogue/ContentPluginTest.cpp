@@ -4,6 +4,7 @@
 
 #include "catalogue/ServedCatalogueTest.h"
 #include "catalogue/downloads/DownloadStateCache.h"
+#include "desktop/pictures/Pictures.h"
 #include "platform/engine/core/Service.h"
 #include "platform/engine/core/Strings.h"
 #include "platform/engine/io/Files.h"
@@ -209,6 +210,20 @@ TEST_F(ContentPluginTest, ALateThumbnailReachesItsTextureAndIsFetchedOnlyOnce) {
 
   Launch();
   EXPECT_EQ(server.Requests(late.ThumbnailPath()).size(), 1u);
+}
+
+TEST_F(ContentPluginTest, AThumbnailThatCannotBeShownIsNamedByItsFilm) {
+  catalogue.Add(7).thumbnail = Picture("that is cut short");
+  PublishAndLaunch();
+  Provide<PictureDecoder, DesktopPictureDecoder>();
+  // Kept under a hashed name, which would tell a person nothing.
+  const std::string path = Loader().getContentForId(7)->imagesDict[ImageType::MAIN];
+  ASSERT_TRUE(WaitUntil([&] { return !std::filesystem::is_symlink(path); }));
+  EXPECT_FALSE(Loader().getImage(7, ImageType::MAIN)->Pixels());
+  EXPECT_EQ(log.Count(fmt::format("the picture of film 7 ({}) cannot be shown: it must be a sound "
+                                  "JPEG or PNG",
+                                  path)),
+            1);
 }
 
 TEST_F(ContentPluginTest, SideloadedFilmsPlayInPlaceAndAreNeverDeleted) {

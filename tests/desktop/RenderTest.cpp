@@ -111,12 +111,15 @@ TEST_F(RenderTest, ReadsAPictureAndRefusesDamagedOnes) {
   WritePng(Paths::Cache() / "picture.png", picture);
   const std::string png = *ReadFile(Paths::Cache() / "picture.png");
   DesktopPictureDecoder decoder;
-  EXPECT_EQ(decoder.Decode(png).value().pixels, picture.pixels);
+  EXPECT_EQ(decoder.Decode(png, "picture.png").value().pixels, picture.pixels);
   for (const std::string& bad :
        std::vector<std::string>{"", "<html>", "\xff\xd8\xff", png.substr(0, 40)}) {
-    EXPECT_FALSE(decoder.Decode(bad));
+    EXPECT_FALSE(decoder.Decode(bad, "https://films.example/bad.jpg"));
   }
-  EXPECT_FALSE(decoder.Decode(PlainPicture({}, 20'000, 1)));
+  EXPECT_EQ(log.Count("the picture https://films.example/bad.jpg cannot be shown: it must be a "
+                      "sound JPEG or PNG"),
+            4);
+  EXPECT_FALSE(decoder.Decode(PlainPicture({}, 20'000, 1), "wide.png"));
 }
 
 TEST_F(RenderTest, ATextTooLongToShowWholeEndsInAnEllipsisAndAZeroByteEndsNothing) {

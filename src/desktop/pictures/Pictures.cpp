@@ -128,17 +128,19 @@ bool ReadJpeg(std::string_view bytes, Bitmap& bitmap, std::string& trouble) {
 
 }  // namespace
 
-std::optional<Bitmap> DesktopPictureDecoder::Decode(std::string_view bytes) {
+std::optional<Bitmap> DesktopPictureDecoder::Decode(std::string_view bytes,
+                                                    std::string_view source) {
   Bitmap bitmap;
   std::string trouble = "it must be a sound JPEG or PNG";
   if (bytes.starts_with("\x89PNG") ? ReadPng(bytes, bitmap, trouble)
                                    : ReadJpeg(bytes, bitmap, trouble))
     return bitmap;
-  Log::Warning("a picture was refused: " + trouble);
+  Log::Warning(fmt::format("the picture {} cannot be shown: {}", source, trouble));
   return std::nullopt;
 }
 
-std::optional<Bitmap> DesktopPictureDecoder::DrawSvg(std::string_view bytes) {
+std::optional<Bitmap> DesktopPictureDecoder::DrawSvg(std::string_view bytes,
+                                                     std::string_view source) {
   const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> svg(
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(),
                                 nullptr),
@@ -146,7 +148,8 @@ std::optional<Bitmap> DesktopPictureDecoder::DrawSvg(std::string_view bytes) {
   RsvgRectangle area{};
   if (!svg || !rsvg_handle_get_intrinsic_size_in_pixels(svg.get(), &area.width, &area.height) ||
       !Fits(area.width, area.height)) {
-    Log::Warning("a drawing was refused: it must be SVG that states its width and height");
+    Log::Warning(fmt::format(
+        "the picture {} cannot be shown: it must be SVG that states its width and height", source));
     return std::nullopt;
   }
   return PaintBitmap(std::ceil(area.width), std::ceil(area.height), [&](cairo_t* cairo) {

@@ -78,7 +78,7 @@ TEST(Pictures, ACmykJpegIsShownInItsOwnColours) {
   for (const bool asAdobe : {true, false}) {
     for (const auto& [inks, rgb] : colours) {
       SCOPED_TRACE(fmt::format("{} as Adobe: {}", fmt::join(inks, " "), asAdobe));
-      const auto bitmap = decoder.Decode(CmykJpeg(inks, asAdobe));
+      const auto bitmap = decoder.Decode(CmykJpeg(inks, asAdobe), "cmyk.jpg");
       ASSERT_TRUE(bitmap);
       ASSERT_EQ(std::pair(bitmap->width, bitmap->height), std::pair(16, 8));
       const std::uint8_t* pixel = &bitmap->pixels[4 * (3 * 16 + 5)];
@@ -110,20 +110,20 @@ TEST(Pictures, OneLargerThanASkyIsReadSmallerOrRefusedByItsHeader) {
   DesktopPictureDecoder decoder;
   for (const auto& [width, height, read] : cases) {
     const LogCapture log;
-    const auto bitmap = decoder.Decode(Claiming(jpeg, width, height));
+    const auto bitmap = decoder.Decode(Claiming(jpeg, width, height), "sky.jpg");
     ASSERT_EQ(bitmap.has_value(), read.has_value()) << width << "x" << height;
     if (bitmap) {
       EXPECT_EQ(std::pair(bitmap->width, bitmap->height), *read);
       EXPECT_EQ(bitmap->pixels.size(), std::size_t{4} * read->first * read->second);
     } else {
-      EXPECT_EQ(log.Count("a picture was refused: it is 65000x65000, and a picture may have at "
-                          "most 8192 pixels a side and 33554432 in all (8192x4096)"),
+      EXPECT_EQ(log.Count("the picture sky.jpg cannot be shown: it is 65000x65000, and a picture "
+                          "may have at most 8192 pixels a side and 33554432 in all (8192x4096)"),
                 1);
     }
   }
 
   const LogCapture log;
-  EXPECT_FALSE(decoder.Decode(PlainPicture({}, 20'000, 1)));
+  EXPECT_FALSE(decoder.Decode(PlainPicture({}, 20'000, 1), "wide.png"));
   EXPECT_EQ(log.Count("it is 20000x1, and a picture may have at most 8192 pixels a side"), 1);
 }
 
