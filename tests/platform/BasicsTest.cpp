@@ -195,6 +195,37 @@ TEST(Json, WhatNoReaderCouldTakeIsRepairedAndSaysWhere) {
   }
 }
 
+TEST(Json, EachKeyThatAnObjectRepeatsIsNotedOnceAtItsLastPlace) {
+  using Path = std::vector<JsonStep>;
+  const struct {
+    std::string text;
+    std::vector<std::pair<std::size_t, Path>> repeats;  ///< Offset and path of each.
+  } cases[] = {
+      {R"({"a": 1, "a": 2, "a": 3, "b": {"a": 4}})", {{17, {{"a"}}}}},
+      {R"({"a": {"b": 1}, "c": {"b": 2}, "d": [{"b": 3}, {"b": 4}]})", {}},
+      {R"([{"b": 1}, {"c": 1, "b": 2, "c": 3}])", {{28, {{.position = 1}, {"c"}}}}},
+      // Inner first, as the text has them.
+      {R"({"x": {"y": 1, "y": 2}, "x": 3})", {{15, {{"x"}, {"y"}}}, {24, {{"x"}}}}},
+      // As the reader compares keys: with their escapes undone, and after repairs.
+      {R"({"t\u0069tle": 1, "title": 2, "\ud800": 3, "\udc00": 4})",
+       {{18, {{"title"}}}, {43, {{"\\ufffd"}}}}},
+      {"{\"a\xFF\": 1, \"a\xFE\": 2}", {{10, {{"a\uFFFD"}}}}},
+  };
+  for (const auto& [text, repeats] : cases) {
+    std::vector<std::pair<std::size_t, Path>> noted;
+    for (const JsonRepeatedKey& repeat : RepairJson(text).repeatedKeys)
+      noted.emplace_back(repeat.offset, repeat.path);
+    EXPECT_EQ(noted, repeats) << text;
+  }
+  const JsonRepeatedKey repeat{.offset = 40, .path = {{"films"}, {.position = 2}, {"title"}}};
+  EXPECT_EQ(Problem(repeat, 2),
+            "\"title\" is repeated, and only its last value, at byte offset 40, is read; write "
+            "each key once");
+  EXPECT_EQ(Problem(repeat),
+            "\"films.title\" is repeated, and only its last value, at byte "
+            "offset 40, is read; write each key once");
+}
+
 TEST(RichTextReader, KnowsAFewTagsAndShowsTheRest) {
   RichText::SetSpriteLookup([](std::string_view tag) {
     return tag == "<sprite=1>" ? std::optional<std::string>("🙂") : std::nullopt;

@@ -27,7 +27,8 @@ std::string LineAndColumn(std::string_view text, std::size_t end) {
 
 }  // namespace
 
-json ParseJson(std::string_view text, std::vector<JsonRepair>* repairs) {
+json ParseJson(std::string_view text, std::vector<JsonRepair>* repairs,
+               std::vector<JsonRepeatedKey>* repeatedKeys) {
   if (IsUtf16(text)) throw std::runtime_error(kUtf16Problem);
   JsonText repaired = RepairJson(text);
   if (repaired.depth > kMaxJsonDepth) throw std::runtime_error("the JSON is nested too deeply");
@@ -46,6 +47,7 @@ json ParseJson(std::string_view text, std::vector<JsonRepair>* repairs) {
         fmt::format("this is not valid JSON at {}; look for a missing quote, comma or brace",
                     LineAndColumn(text, repaired.OriginalOffset(error.byte))));
   }
+  if (repeatedKeys) *repeatedKeys = std::move(repaired.repeatedKeys);
   if (repairs) {
     *repairs = std::move(repaired.repairs);
     return document;

@@ -15,8 +15,10 @@ namespace tolm {
 /// walking it could overflow the stack. A text in quotes that is not UTF-8 is repaired with U+FFFD
 /// and a number too large for a double becomes null (see `RepairJson`). Each repair is added to
 /// `repairs` when given, so that the reader can refuse or warn of what holds it; without them, a
-/// number too large throws.
-nlohmann::json ParseJson(std::string_view text, std::vector<JsonRepair>* repairs = nullptr);
+/// number too large throws. Each key that an object repeats, of which the last value is taken, is
+/// added to `repeatedKeys` when given.
+nlohmann::json ParseJson(std::string_view text, std::vector<JsonRepair>* repairs = nullptr,
+                         std::vector<JsonRepeatedKey>* repeatedKeys = nullptr);
 
 /// Reads the values of a JSON object into fields.
 ///
