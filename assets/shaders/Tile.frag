@@ -16,7 +16,8 @@ float Opacity(float x) {
 
 void main() {
   vec2 uv = QuadUv();
-  vec4 picture = _MainTex_Size.x > 1.0 ? Picture() : vec4(0);
+  // A tile without a picture has a clear one, which lets the blank show through.
+  vec4 picture = Picture();
   vec3 blank = mix(vec3(0.10, 0.12, 0.19), vec3(0.19, 0.23, 0.34), uv.y);
   vec3 color = picture.rgb + (1.0 - picture.a) * blank;
 

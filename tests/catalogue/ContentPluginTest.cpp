@@ -4,6 +4,7 @@
 
 #include "catalogue/ServedCatalogueTest.h"
 #include "catalogue/downloads/DownloadStateCache.h"
+#include "desktop/pictures/Pictures.h"
 #include "platform/engine/core/Service.h"
 #include "platform/engine/core/Strings.h"
 #include "platform/engine/io/Files.h"
@@ -57,6 +58,8 @@ TEST_F(ContentPluginTest, ABadFilmIsLeftOutWithOneWarningThatNamesTheKey) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"id": 0})", "id"},
       {R"({"id": 1})", "id"},
+      {R"({"id": 2147483648})", "id"},
+      {R"({"id": 4294967297})", "id"},
       {R"({"keywords": "sea"})", "keywords"},
       {R"({"ext": {"priority": "high"}})", "ext.priority"},
       {R"({"media": 5})", "media"},
@@ -92,6 +95,9 @@ TEST_F(ContentPluginTest, ABadFilmIsLeftOutWithOneWarningThatNamesTheKey) {
                 Contains(AllOf(HasSubstr(name), HasSubstr(fmt::format("\"{}\"", key)))))
         << patch;
   }
+  EXPECT_EQ(log.Count("is left out: \"id\" holds a number that is too large; the largest is "
+                      "2147483647"),
+            2);
 }
 
 TEST_F(ContentPluginTest, BadTextOrAHugeNumberCostsOnlyTheFilmThatHoldsIt) {
@@ -163,6 +169,44 @@ TEST_F(ContentPluginTest, BadTextOrAHugeNumberCostsOnlyTheFilmThatHoldsIt) {
   warned("catalogue.json: ", "\"version\" holds 1e309 at byte offset {}", "N");
 }
 
+TEST_F(ContentPluginTest, ARepeatedKeyIsWarnedOfOnceWhereItStandsAndItsLastValueIsRead) {
+  // Each "zz_" key becomes a repeat of the key before it, once the catalogue is written.
+  catalogue.Add(1).patch = R"({"byline": "One", "zz_byline": "Two", "description": "<bad>"})";
+  catalogue.Add(2).patch = R"({"aaa_split": 1})";
+  catalogue.Add(3).patch = R"({"zz_title": "First", "zz_title_": "Last"})";
+  catalogue.patch = R"({"categories": {"display": [1], "zz_display": [-1, 1],
+    "categories": [{"id": 1, "title": "All", "content_ids": [2, 3]}]}})";
+  std::string text = catalogue.Json();
+  for (const auto& [from, to] : {std::pair{R"(},{"aaa_split":1,)", R"(}],"films":[{)"},
+                                 {"<bad>", "\xFF"},
+                                 {"\"zz_byline\"", "\"byline\""},
+                                 {"\"zz_title_\"", "\"title\""},
+                                 {"\"zz_title\"", "\"title\""},
+                                 {"\"zz_display\"", "\"display\""}}) {
+    ASSERT_NE(text.find(from), text.npos) << from;
+    text = ReplaceAll(text, from, to);
+  }
+  sources.fallback = catalogue.Write(folder / "films").native();
+  ReplaceFile(folder / "films" / "catalogue.json", text);
+  Launch();
+
+  EXPECT_THAT(Loader().availableIds, ElementsAre(2, 3)) << "the films of the last list";
+  EXPECT_EQ(Loader().GetTitle(3), "Last");
+  EXPECT_THAT(Loader().GetCategories()->display, ElementsAre(-1, 1));
+  const auto warned = [&](const std::string& place, const std::string& key) {
+    const std::string said = fmt::format(
+        "{}\"{}\" is repeated, and only its last value, at byte offset {}, is read; write each "
+        "key once",
+        place, key, text.rfind(fmt::format("\"{}\"", key.substr(key.rfind('.') + 1))));
+    EXPECT_EQ(log.Count(said), 1) << said;
+  };
+  warned("catalogue.json: ", "films");
+  warned("catalogue.json: in film number 2 (\"Last\"), ", "title");
+  warned("catalogue.json: ", "categories.display");
+  EXPECT_EQ(log.Count("is repeated"), 3) << "nothing of the list left behind";
+  EXPECT_EQ(log.Count("is left out"), 0);
+}
+
 TEST_F(ContentPluginTest, PathsInARemoteCatalogueStayOnItsServer) {
   const std::string secret = folder.Write("outside/secret.png", Picture("secret"));
   TestFilm& film = catalogue.Add(1);
@@ -204,6 +248,20 @@ TEST_F(ContentPluginTest, ALateThumbnailReachesItsTextureAndIsFetchedOnlyOnce) {
 
   Launch();
   EXPECT_EQ(server.Requests(late.ThumbnailPath()).size(), 1u);
+}
+
+TEST_F(ContentPluginTest, AThumbnailThatCannotBeShownIsNamedByItsFilm) {
+  catalogue.Add(7).thumbnail = Picture("that is cut short");
+  PublishAndLaunch();
+  Provide<PictureDecoder, DesktopPictureDecoder>();
+  // Kept under a hashed name, which would tell a person nothing.
+  const std::string path = Loader().getContentForId(7)->imagesDict[ImageType::MAIN];
+  ASSERT_TRUE(WaitUntil([&] { return !std::filesystem::is_symlink(path); }));
+  EXPECT_FALSE(Loader().getImage(7, ImageType::MAIN)->Pixels());
+  EXPECT_EQ(log.Count(fmt::format("the picture of film 7 ({}) cannot be shown: it must be a sound "
+                                  "JPEG or PNG",
+                                  path)),
+            1);
 }
 
 TEST_F(ContentPluginTest, SideloadedFilmsPlayInPlaceAndAreNeverDeleted) {

@@ -1,9 +1,12 @@
+#include "desktop/content/ThumbnailCache.h"
 #include "desktop/render/Mipmaps.h"
 #include "platform/engine/io/Files.h"
+#include "platform/ui/canvas/RawImage.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/pointer/EventSystem.h"
 #include "platform/ui/pointer/LaserInputModule.h"
 #include "scenes/Widgets.h"
+#include "scenes/grid/Tile.h"
 #include "support/ScreenTest.h"
 #include "support/TestCatalogue.h"
 
@@ -108,12 +111,15 @@ TEST_F(RenderTest, ReadsAPictureAndRefusesDamagedOnes) {
   WritePng(Paths::Cache() / "picture.png", picture);
   const std::string png = *ReadFile(Paths::Cache() / "picture.png");
   DesktopPictureDecoder decoder;
-  EXPECT_EQ(decoder.Decode(png).value().pixels, picture.pixels);
+  EXPECT_EQ(decoder.Decode(png, "picture.png").value().pixels, picture.pixels);
   for (const std::string& bad :
        std::vector<std::string>{"", "<html>", "\xff\xd8\xff", png.substr(0, 40)}) {
-    EXPECT_FALSE(decoder.Decode(bad));
+    EXPECT_FALSE(decoder.Decode(bad, "https://films.example/bad.jpg"));
   }
-  EXPECT_FALSE(decoder.Decode(PlainPicture({}, 20'000, 1)));
+  EXPECT_EQ(log.Count("the picture https://films.example/bad.jpg cannot be shown: it must be a "
+                      "sound JPEG or PNG"),
+            4);
+  EXPECT_FALSE(decoder.Decode(PlainPicture({}, 20'000, 1), "wide.png"));
 }
 
 TEST_F(RenderTest, ATextTooLongToShowWholeEndsInAnEllipsisAndAZeroByteEndsNothing) {
@@ -156,6 +162,35 @@ TEST_F(RenderTest, APictureDrawnSmallShowsTheMeanOfItsPixels) {
   for (int y = 356; y < 365; ++y) {
     for (int x = 636; x < 645; ++x) EXPECT_NEAR(PixelAt(shot, x, y).g, 128, 12) << x << ", " << y;
   }
+}
+
+TEST_F(RenderTest, ATilesPictureOfOnePixelIsShownAndOnlyThePlainOneStandsForNone) {
+  const auto red = folder.Write("red.png", PlainPicture({200, 0, 0}, 1, 1));
+  // As an older cache holds it, opaque.
+  ReplaceFile(Paths::Cache() / "thumbnails" / "plain.png", PlainPicture({80, 96, 140}, 1, 1));
+  ThumbnailCache thumbnails(std::make_shared<NetworkAccess>());
+  const auto plain = thumbnails.Want(Film{.id = 1}, false);
+  Build([](SceneObject& object) { object.Add<Camera>(); });
+  Ref<RawImage> tile;
+  Build([&](SceneObject& object) {
+    MakeCanvas(object, kTileSize);
+    object.transform.SetLocalPosition({0, 0, 1});
+    tile = AddBox(object, "tile", {.size = kTileSize}).Add<RawImage>();
+    tile->material = MakeTileMaterial();
+    tile->material->SetFloat("_Brightness", 1);
+  });
+  const auto centre = [&](TexturePtr picture) {
+    tile->texture = std::move(picture);
+    return PixelAt(Snapshot(), 640, 360);
+  };
+  const auto near = [](glm::ivec3 pixel, glm::vec3 colour) {
+    return glm::distance(glm::vec3(pixel), colour) < 3;
+  };
+  EXPECT_TRUE(near(centre(Texture::FromFile(red)), {200, 0, 0}));
+  // What the loader gives for a film without a picture.
+  const glm::ivec3 none = centre(Texture::FromColor(kClear));
+  EXPECT_TRUE(near(none, {37, 45, 68})) << "the blank";
+  EXPECT_EQ(centre(Texture::FromFile(plain)), none);
 }
 
 TEST(MipmapsTest, EachSizeIsTheMeanOfWhatItCoversDownToOnePixel) {

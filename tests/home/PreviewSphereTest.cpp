@@ -49,5 +49,19 @@ TEST_F(PreviewSphereTest, EachStillIsCachedInAFileOfItsOwnInsideTheCache) {
   }
 }
 
+TEST_F(PreviewSphereTest, AStillThatCannotBeShownIsNamedByItsAddress) {
+  catalogue.content.AddFilms(1);
+  const std::string still = "https://films.example/1/still.png";
+  catalogue.content.films[0].stills = still;
+  catalogue.http.files[still] = "\x89PNG that is cut short";
+  http.answer.body = catalogue.http.files[still];
+  StartAtHome();
+  HomeSceneController::instance->OnTileClicked(1);
+  ASSERT_TRUE(RunUntil([&] { return log.Count("ImageManager: Error loading image") == 1; }));
+  EXPECT_EQ(log.Count(fmt::format("the picture {} cannot be shown: it must be a sound JPEG or PNG",
+                                  still)),
+            1);
+}
+
 }  // namespace
 }  // namespace tolm

@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <climits>
+
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/Strings.h"
 #include "platform/engine/io/Files.h"
@@ -105,6 +107,42 @@ TEST(Json, WhatCannotBeReadIsSaidInPlainWords) {
   }
 }
 
+TEST(Json, AWholeNumberBeyondThirtyTwoBitsIsRefusedAsTooLargeOrTooSmall) {
+  const auto read = [](const std::string& value, auto& field) {
+    JsonFields(ParseJson(fmt::format(R"({{"id": {}}})", value))).Read("id", field);
+  };
+  for (const auto& [value, id] : {std::pair{"2147483647", INT_MAX},
+                                  std::pair{"-2147483648", INT_MIN}, std::pair{"\" 7 \"", 7}}) {
+    int field = 0;
+    EXPECT_NO_THROW(read(value, field));
+    EXPECT_EQ(field, id) << value;
+  }
+
+  const std::string large = "\"id\" holds a number that is too large; the largest is 2147483647";
+  const std::string small = "\"id\" holds a number that is too small; the smallest is -2147483648";
+  const std::string unfit = "\"id\" has the wrong kind of value";
+  const std::pair<const char*, std::string> cases[] = {
+      {"2147483648", large},
+      {"4294967297", large},
+      {"1e20", large},
+      {"\"4294967297\"", large},
+      {"[1, 4294967297]", large},
+      {"-2147483649", small},
+      {"\"-99999999999\"", small},
+      {"1.5", unfit},
+      {"\"12a\"", unfit},
+      {"\"-\"", unfit},
+  };
+  for (const auto& [value, problem] : cases) {
+    int id = 0;
+    std::vector<int> ids;
+    const bool isList = value[0] == '[';
+    EXPECT_THAT([&] { isList ? read(value, ids) : read(value, id); },
+                testing::ThrowsMessage<std::runtime_error>(problem))
+        << value;
+  }
+}
+
 TEST(Json, WhatNoReaderCouldTakeIsRepairedAndSaysWhere) {
   using Path = std::vector<JsonStep>;
   using Kind = JsonRepair::Kind;
@@ -162,6 +200,37 @@ TEST(Json, WhatNoReaderCouldTakeIsRepairedAndSaysWhere) {
     EXPECT_EQ(repairs[0].inKey, entry.inKey) << entry.text;
     EXPECT_EQ(repairs[0].kind, entry.kind) << entry.text;
   }
+}
+
+TEST(Json, EachKeyThatAnObjectRepeatsIsNotedOnceAtItsLastPlace) {
+  using Path = std::vector<JsonStep>;
+  const struct {
+    std::string text;
+    std::vector<std::pair<std::size_t, Path>> repeats;  ///< Offset and path of each.
+  } cases[] = {
+      {R"({"a": 1, "a": 2, "a": 3, "b": {"a": 4}})", {{17, {{"a"}}}}},
+      {R"({"a": {"b": 1}, "c": {"b": 2}, "d": [{"b": 3}, {"b": 4}]})", {}},
+      {R"([{"b": 1}, {"c": 1, "b": 2, "c": 3}])", {{28, {{.position = 1}, {"c"}}}}},
+      // Inner first, as the text has them.
+      {R"({"x": {"y": 1, "y": 2}, "x": 3})", {{15, {{"x"}, {"y"}}}, {24, {{"x"}}}}},
+      // As the reader compares keys: with their escapes undone, and after repairs.
+      {R"({"t\u0069tle": 1, "title": 2, "\ud800": 3, "\udc00": 4})",
+       {{18, {{"title"}}}, {43, {{"\\ufffd"}}}}},
+      {"{\"a\xFF\": 1, \"a\xFE\": 2}", {{10, {{"a\uFFFD"}}}}},
+  };
+  for (const auto& [text, repeats] : cases) {
+    std::vector<std::pair<std::size_t, Path>> noted;
+    for (const JsonRepeatedKey& repeat : RepairJson(text).repeatedKeys)
+      noted.emplace_back(repeat.offset, repeat.path);
+    EXPECT_EQ(noted, repeats) << text;
+  }
+  const JsonRepeatedKey repeat{.offset = 40, .path = {{"films"}, {.position = 2}, {"title"}}};
+  EXPECT_EQ(Problem(repeat, 2),
+            "\"title\" is repeated, and only its last value, at byte offset 40, is read; write "
+            "each key once");
+  EXPECT_EQ(Problem(repeat),
+            "\"films.title\" is repeated, and only its last value, at byte "
+            "offset 40, is read; write each key once");
 }
 
 TEST(RichTextReader, KnowsAFewTagsAndShowsTheRest) {

@@ -54,7 +54,8 @@ Report Journey::Until(const std::function<bool(const Report&)>& condition) {
 
 Bitmap Journey::Shot() {
   Do(fmt::format("shot \"{}\"", (folder / "shot.png").native()));
-  return DesktopPictureDecoder().Decode(ReadFile(folder / "shot.png").value()).value();
+  const auto shot = folder / "shot.png";
+  return DesktopPictureDecoder().Decode(ReadFile(shot).value(), shot.native()).value();
 }
 
 Heard Journey::Listen(double seconds) {

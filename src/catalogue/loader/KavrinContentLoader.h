@@ -115,6 +115,8 @@ class KavrinContentLoader : public Component,
   void OnDestroy() override;
 
   void initJsonMode();
+  /// `loadImage`, naming the picture by `source` when it is refused.
+  TexturePtr LoadImage(const std::string& url, std::string source);
   Routine Publish(std::vector<DisplayContentPtr> content, int number);
   void Announce();
 

@@ -74,22 +74,30 @@ LoadingType KavrinContentLoader::GetContentLoadingType() {
 
 TexturePtr KavrinContentLoader::getImage(int id, ImageType type) {
   const auto film = getContentForId(id);
-  if (!film || !film->imagesDict.contains(type)) return Texture::FromColor(Color(0, 0, 0, 1));
-  return loadImage(film->imagesDict.at(type));
+  // Clear, so that a tile shows its blank.
+  if (!film || !film->imagesDict.contains(type)) return Texture::FromColor(kClear);
+  // Its file is named by a hash, which would tell a person nothing.
+  const std::string& path = film->imagesDict.at(type);
+  return LoadImage(path, fmt::format("of film {} ({})", id, path));
 }
 
-TexturePtr KavrinContentLoader::loadImage(const std::string& url) {
+TexturePtr KavrinContentLoader::loadImage(const std::string& url) { return LoadImage(url, url); }
+
+TexturePtr KavrinContentLoader::LoadImage(const std::string& url, std::string source) {
   if (const auto cached = imageCache.find(url); cached != imageCache.end()) return cached->second;
   TexturePtr texture = wrapper->loadImage(url);
   std::error_code ignored;
-  if (!texture && std::filesystem::is_regular_file(url, ignored)) texture = Texture::FromFile(url);
+  if (!texture && std::filesystem::is_regular_file(url, ignored))
+    texture = Texture::FromFile(url, std::move(source));
   return imageCache[url] = texture;
 }
 
 TexturePtr KavrinContentLoader::loadImage(const std::string& url,
                                           std::optional<std::string> bytes) {
   if (!bytes) return loadImage(url);
-  auto decode = [file = std::move(*bytes)] { return Service<PictureDecoder>::Get().Decode(file); };
+  auto decode = [file = std::move(*bytes), url] {
+    return Service<PictureDecoder>::Get().Decode(file, url);
+  };
   return imageCache[url] = Texture::FromProducer(Texture::Kind::Deferred, std::move(decode));
 }
 

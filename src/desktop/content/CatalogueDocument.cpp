@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <ranges>
 #include <set>
 #include <span>
 #include <stdexcept>
@@ -28,36 +29,69 @@ std::string Repaired(const JsonRepair& repair, std::size_t depth) {
   return Problem(repair, "the catalogue", depth);
 }
 
-/// Whether the repaired value lies inside the value at `place`.
-bool IsUnder(const JsonRepair& repair, std::span<const JsonStep> place) {
-  return repair.path.size() > place.size() &&
-         std::ranges::equal(place, std::span(repair.path).first(place.size()));
+/// Whether the value at `path` lies inside the value at `place`.
+bool IsUnder(std::span<const JsonStep> path, std::span<const JsonStep> place) {
+  return path.size() > place.size() && std::ranges::equal(place, path.first(place.size()));
 }
+
+/// What the text says of the catalogue beside its values.
+struct Notes {
+  std::vector<JsonRepair> repairs;
+  std::vector<JsonRepeatedKey> repeatedKeys;
+
+  /// Those inside the value at `place` that the reader takes. A key on the way to it that is
+  /// repeated leaves earlier values behind, and what they held, which must not count against the
+  /// entries of the value taken.
+  template <class Note>
+  std::vector<const Note*> Inside(const std::vector<Note>& notes,
+                                  std::span<const JsonStep> place) const {
+    std::size_t taken = 0;
+    for (const JsonRepeatedKey& repeat : repeatedKeys) {
+      const bool onTheWay = repeat.path.size() <= place.size() &&
+                            std::ranges::equal(repeat.path, place.first(repeat.path.size()));
+      if (onTheWay) taken = std::max(taken, repeat.offset);
+    }
+    std::vector<const Note*> inside;
+    for (const Note& note : notes) {
+      if (note.offset > taken && IsUnder(note.path, place)) inside.push_back(&note);
+    }
+    return inside;
+  }
+};
 
 /// Calls `read` with each entry of `list` that has an id of its own; it throws to refuse one. An
 /// entry that held a value that had to be repaired is refused too, since it is not what its
-/// publisher meant. `place` is where the list stands.
-void ReadEach(const json& list, std::vector<JsonStep> place, std::span<const JsonRepair> repairs,
+/// publisher meant, and one that repeats a key is warned of. `place` is where the list stands.
+void ReadEach(const json& list, std::vector<JsonStep> place, const Notes& notes,
               std::string_view kind, const std::string& base, const auto& read) {
+  const std::vector<const JsonRepair*> repairs = notes.Inside(notes.repairs, place);
+  // In the order of the text, and so of the entries.
+  const std::vector<const JsonRepeatedKey*> repeats = notes.Inside(notes.repeatedKeys, place);
+  auto repeat = repeats.begin();
   std::set<int> ids;
   int number = 0;
   place.emplace_back();
   for (const json& entry : list) {
     place.back().position = static_cast<std::size_t>(number++);
+    const auto title = entry.find("title");
+    const std::string name = fmt::format("{} number {} ({:.80})", kind, number,
+                                         title == entry.end() ? "untitled" : title->dump());
+    for (; repeat != repeats.end() && IsUnder((*repeat)->path, place); ++repeat) {
+      Log::Warning(fmt::format("{}: in {}, {}", Address::ForLog(base), name,
+                               Problem(**repeat, place.size())));
+    }
     try {
       const auto repaired = std::ranges::find_if(
-          repairs, [&](const JsonRepair& repair) { return IsUnder(repair, place); });
-      if (repaired != repairs.end()) throw std::runtime_error(Repaired(*repaired, place.size()));
+          repairs, [&](const JsonRepair* repair) { return IsUnder(repair->path, place); });
+      if (repaired != repairs.end()) throw std::runtime_error(Repaired(**repaired, place.size()));
       int id = 0;
       JsonFields(entry).Read("id", id);
       if (ids.contains(id)) throw std::runtime_error("its \"id\" is already taken");
       read(entry);
       ids.insert(id);
     } catch (const std::exception& error) {
-      const auto title = entry.find("title");
-      Log::Warning(fmt::format("{}: {} number {} ({:.80}) is left out: {}", Address::ForLog(base),
-                               kind, number, title == entry.end() ? "untitled" : title->dump(),
-                               error.what()));
+      Log::Warning(
+          fmt::format("{}: {} is left out: {}", Address::ForLog(base), name, error.what()));
     }
   }
 }
@@ -71,13 +105,13 @@ Group ReadGroup(const JsonFields& fields) {
   return group;
 }
 
-void ReadCategories(const JsonFields& fields, std::span<const JsonRepair> repairs,
-                    const std::string& base, CatalogueDocument& document) {
+void ReadCategories(const JsonFields& fields, const Notes& notes, const std::string& base,
+                    CatalogueDocument& document) {
   const json* list = fields.Find("categories");
   if (!list || !list->is_array()) throw std::runtime_error("\"categories\" must be a list");
   std::vector<int> display;
   fields.Read("display", display);
-  ReadEach(*list, kCategories, repairs, "category", base,
+  ReadEach(*list, kCategories, notes, "category", base,
            [&](const json& entry) { document.categories.push_back(ReadGroup(JsonFields(entry))); });
 
   std::set<int> unshown = {kDownloads};
@@ -94,18 +128,18 @@ void ReadCategories(const JsonFields& fields, std::span<const JsonRepair> repair
 }  // namespace
 
 CatalogueDocument CatalogueDocument::Read(std::string_view text, const std::string& base) {
-  std::vector<JsonRepair> repairs;
-  const json root = ParseJson(text, &repairs);
+  Notes notes;
+  const json root = ParseJson(text, &notes.repairs, &notes.repeatedKeys);
   const JsonFields fields(root);
   const json* films = fields.Find("films");
   if (!films || !films->is_array()) throw std::runtime_error("\"films\" must be a list");
 
   CatalogueDocument document;
-  ReadEach(*films, kFilms, repairs, "film", base,
+  ReadEach(*films, kFilms, notes, "film", base,
            [&](const json& entry) { document.films.push_back(Film::Read(entry, base)); });
   try {
     if (const auto categories = fields.Object("categories"))
-      ReadCategories(*categories, repairs, base, document);
+      ReadCategories(*categories, notes, base, document);
   } catch (const std::exception& error) {
     Log::Warning(
         fmt::format("{}: the categories are left out: {}", Address::ForLog(base), error.what()));
@@ -115,10 +149,13 @@ CatalogueDocument CatalogueDocument::Read(std::string_view text, const std::stri
     document.configuration = configuration->dump();
   }
   // Elsewhere the value is kept as repaired, since there is no film or category to leave out.
-  for (const JsonRepair& repair : repairs) {
-    if (!IsUnder(repair, kFilms) && !IsUnder(repair, kCategories))
-      Log::Warning(fmt::format("{}: {}", Address::ForLog(base), Repaired(repair, 0)));
-  }
+  const auto elsewhere = [](const auto& note) {
+    return !IsUnder(note.path, kFilms) && !IsUnder(note.path, kCategories);
+  };
+  for (const JsonRepair& repair : notes.repairs | std::views::filter(elsewhere))
+    Log::Warning(fmt::format("{}: {}", Address::ForLog(base), Repaired(repair, 0)));
+  for (const JsonRepeatedKey& repeat : notes.repeatedKeys | std::views::filter(elsewhere))
+    Log::Warning(fmt::format("{}: {}", Address::ForLog(base), Problem(repeat)));
   return document;
 }
 

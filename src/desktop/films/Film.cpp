@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <stdexcept>
 
@@ -167,7 +168,7 @@ FilmPtr Film::Read(const json& entry, const std::string& base) {
   const JsonFields fields(entry);
   auto film = std::make_shared<Film>();
   fields.Read("id", film->id);
-  Require(film->id > 0, "id", "must be a number above 0");
+  Require(film->id > 0, "id", fmt::format("must be a number from 1 to {}", INT_MAX));
   film->record = ReadRecord(fields);
   const auto media = fields.Object("media");
   Require(media.has_value(), "media.video.url", "is missing");

@@ -77,6 +77,20 @@ bool ScaleJpeg(jpeg_decompress_struct& jpeg) {
   return false;
 }
 
+/// Turns a row of CMYK, four bytes a pixel, into RGBA in place. With Adobe's marker each ink is
+/// stored inverted, 255 for none, as Adobe's programs write it and as nearly every CMYK JPEG holds
+/// it; without, 0 is none.
+void CmykToRgba(std::uint8_t* row, std::size_t pixels, bool inverted) {
+  for (std::uint8_t* pixel = row; pixel < row + 4 * pixels; pixel += 4) {
+    // How much light each ink lets through.
+    int light[4];
+    for (int ink = 0; ink < 4; ++ink) light[ink] = inverted ? pixel[ink] : 255 - pixel[ink];
+    for (int channel = 0; channel < 3; ++channel)
+      pixel[channel] = static_cast<std::uint8_t>((light[channel] * light[3] + 127) / 255);
+    pixel[3] = 255;
+  }
+}
+
 /// The library leaves by a long jump, so nothing here may have a destructor.
 bool ReadJpeg(std::string_view bytes, Bitmap& bitmap, std::string& trouble) {
   std::jmp_buf failure;
@@ -95,7 +109,9 @@ bool ReadJpeg(std::string_view bytes, Bitmap& bitmap, std::string& trouble) {
   jpeg_create_decompress(&jpeg);
   jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
   jpeg_read_header(&jpeg, TRUE);
-  jpeg.out_color_space = JCS_EXT_RGBA;
+  // The library gives CMYK only as CMYK, of the same four bytes a pixel as RGBA.
+  const bool cmyk = jpeg.jpeg_color_space == JCS_CMYK || jpeg.jpeg_color_space == JCS_YCCK;
+  jpeg.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
   const bool fits = ScaleJpeg(jpeg);
   if (!fits) trouble = TooLarge(jpeg.image_width, jpeg.image_height);
   if (!fits || !Allocate(bitmap, jpeg.output_width, jpeg.output_height, trouble))
@@ -103,7 +119,8 @@ bool ReadJpeg(std::string_view bytes, Bitmap& bitmap, std::string& trouble) {
   jpeg_start_decompress(&jpeg);
   while (jpeg.output_scanline < jpeg.output_height) {
     JSAMPROW row = &bitmap.pixels[std::size_t{4} * bitmap.width * jpeg.output_scanline];
-    jpeg_read_scanlines(&jpeg, &row, 1);
+    if (jpeg_read_scanlines(&jpeg, &row, 1) == 1 && cmyk)
+      CmykToRgba(row, bitmap.width, jpeg.saw_Adobe_marker);
   }
   jpeg_destroy_decompress(&jpeg);
   return true;
@@ -111,17 +128,19 @@ bool ReadJpeg(std::string_view bytes, Bitmap& bitmap, std::string& trouble) {
 
 }  // namespace
 
-std::optional<Bitmap> DesktopPictureDecoder::Decode(std::string_view bytes) {
+std::optional<Bitmap> DesktopPictureDecoder::Decode(std::string_view bytes,
+                                                    std::string_view source) {
   Bitmap bitmap;
   std::string trouble = "it must be a sound JPEG or PNG";
   if (bytes.starts_with("\x89PNG") ? ReadPng(bytes, bitmap, trouble)
                                    : ReadJpeg(bytes, bitmap, trouble))
     return bitmap;
-  Log::Warning("a picture was refused: " + trouble);
+  Log::Warning(fmt::format("the picture {} cannot be shown: {}", source, trouble));
   return std::nullopt;
 }
 
-std::optional<Bitmap> DesktopPictureDecoder::DrawSvg(std::string_view bytes) {
+std::optional<Bitmap> DesktopPictureDecoder::DrawSvg(std::string_view bytes,
+                                                     std::string_view source) {
   const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> svg(
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(),
                                 nullptr),
@@ -129,7 +148,8 @@ std::optional<Bitmap> DesktopPictureDecoder::DrawSvg(std::string_view bytes) {
   RsvgRectangle area{};
   if (!svg || !rsvg_handle_get_intrinsic_size_in_pixels(svg.get(), &area.width, &area.height) ||
       !Fits(area.width, area.height)) {
-    Log::Warning("a drawing was refused: it must be SVG that states its width and height");
+    Log::Warning(fmt::format(
+        "the picture {} cannot be shown: it must be SVG that states its width and height", source));
     return std::nullopt;
   }
   return PaintBitmap(std::ceil(area.width), std::ceil(area.height), [&](cairo_t* cairo) {

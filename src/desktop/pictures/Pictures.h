@@ -8,8 +8,8 @@ namespace tolm {
 
 class DesktopPictureDecoder : public PictureDecoder {
  public:
-  std::optional<Bitmap> Decode(std::string_view bytes) override;
-  std::optional<Bitmap> DrawSvg(std::string_view bytes) override;
+  std::optional<Bitmap> Decode(std::string_view bytes, std::string_view source) override;
+  std::optional<Bitmap> DrawSvg(std::string_view bytes, std::string_view source) override;
 };
 
 /// For opaque bitmaps. Throws `std::runtime_error`.

@@ -75,12 +75,13 @@ Routine SphericalThumbnailPreviewManager::LoadPreviewSphere(Still still) {
   co_await ToWorker();
   if (!Exists(still.previewPath)) still.http->downloadFile(still.url, still.previewPath);
   co_await ToMainThread();
-  auto load = loadImageFromDiskCache(still.previewPath);
+  auto load = loadImageFromDiskCache(still.previewPath, still.url);
   co_await load;
   co_await NextFrame();
 }
 
-Routine SphericalThumbnailPreviewManager::loadImageFromDiskCache(std::filesystem::path path) {
+Routine SphericalThumbnailPreviewManager::loadImageFromDiskCache(std::filesystem::path path,
+                                                                 std::string address) {
   // The last still is let go before the next is made; the sphere shows it until the next is put on.
   previewTexture.reset();
   const auto call = Service<HttpClient>::Get().Send({.url = FileAddress(path)});
@@ -88,11 +89,11 @@ Routine SphericalThumbnailPreviewManager::loadImageFromDiskCache(std::filesystem
 
   std::optional<Bitmap> picture;
   if (call->Response().Failed()) {
-    Log::Warning(
-        fmt::format("the still {} cannot be read: {}", path.native(), call->Response().error));
+    Log::Warning(fmt::format("the still {} cannot be read from {}: {}", address, path.native(),
+                             call->Response().error));
   } else {
     co_await ToWorker();
-    picture = Service<PictureDecoder>::Get().Decode(call->Response().body);
+    picture = Service<PictureDecoder>::Get().Decode(call->Response().body, address);
     co_await ToMainThread();
   }
   if (!picture) {

@@ -48,8 +48,9 @@ class SphericalThumbnailPreviewManager : public Component {
   Still StageNextImage();
   /// Fetches the still on a worker unless its file is there, then loads the file.
   Routine LoadPreviewSphere(Still still);
-  /// Leaves `previewTexture` empty when the file cannot be read or is no picture.
-  Routine loadImageFromDiskCache(std::filesystem::path path);
+  /// Leaves `previewTexture` empty when the file cannot be read or is no picture, and says so,
+  /// naming the still by its address.
+  Routine loadImageFromDiskCache(std::filesystem::path path, std::string address);
   void LoadNextImage();
 
   RoutineHandle pass;

@@ -21,9 +21,9 @@ std::string SchemeOf(const std::string& url) {
   return absolute ? ToLower(url.substr(0, end)) : "";
 }
 
-std::optional<Bitmap> Decode(const std::string& bytes) {
+std::optional<Bitmap> Decode(const std::string& bytes, const std::string& url) {
   PictureDecoder* decoder = Service<PictureDecoder>::Find();
-  return decoder ? decoder->Decode(bytes) : std::nullopt;
+  return decoder ? decoder->Decode(bytes, url) : std::nullopt;
 }
 
 bool Store(const std::filesystem::path& file, const std::string& bytes) {
@@ -69,17 +69,17 @@ Routine TolmCaching2::TakeImage(std::string bytes, std::string url, int id, int 
   const std::filesystem::path file = CachedIcon(id, iconNum);
 
   co_await ToWorker();
-  const bool isPicture = Decode(bytes).has_value();
+  const bool isPicture = Decode(bytes, url).has_value();
   // The cache keeps what the server sent, picture or not, as the size check compares with that.
   const bool stored = wanted && Store(file, bytes);
   co_await ToMainThread();
 
   if (stored) CachedIds(iconNum).insert(id);
   // The texture keeps the bytes, which are a fraction of the size of the pixels.
-  const TexturePtr texture = isPicture
-                                 ? Texture::FromProducer(Texture::Kind::Deferred,
-                                                         std::bind_front(Decode, std::move(bytes)))
-                                 : texTemplate;
+  const TexturePtr texture =
+      isPicture ? Texture::FromProducer(Texture::Kind::Deferred,
+                                        std::bind_front(Decode, std::move(bytes), url))
+                : texTemplate;
   if (!texture) Log::Info(fmt::format("if tex == null , this is the null one: {} no picture", url));
   if (icons.contains(id)) (iconNum == 0 ? icons[id].icon0 : icons[id].icon1) = texture;
 }

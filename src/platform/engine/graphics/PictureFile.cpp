@@ -11,8 +11,8 @@
 namespace tolm {
 namespace {
 
-std::optional<std::string> Refuse(const std::filesystem::path& path, const std::string& why) {
-  Log::Warning(fmt::format("the picture {} cannot be shown: {}", path.native(), why));
+std::optional<std::string> Refuse(std::string_view source, const std::string& why) {
+  Log::Warning(fmt::format("the picture {} cannot be shown: {}", source, why));
   return std::nullopt;
 }
 
@@ -23,15 +23,16 @@ std::string TooLarge(std::int64_t bytes) {
 
 }  // namespace
 
-std::optional<std::string> ReadPicture(const std::filesystem::path& path) {
-  if (const auto why = WhyNotAFile(path)) return Refuse(path, *why);
+std::optional<std::string> ReadPicture(const std::filesystem::path& path, std::string_view source) {
+  if (source.empty()) source = path.native();
+  if (const auto why = WhyNotAFile(path)) return Refuse(source, *why);
   auto bytes = ReadFile(path, kMostPictureBytes);
   if (bytes) return bytes;
   // A pipe or folder may have taken the file's place since it was looked at.
-  if (errno == EISDIR) return Refuse(path, "it is no longer a file");
-  if (errno != EFBIG) return Refuse(path, std::strerror(errno));
+  if (errno == EISDIR) return Refuse(source, "it is no longer a file");
+  if (errno != EFBIG) return Refuse(source, std::strerror(errno));
   std::error_code ignored;
-  return Refuse(path,
+  return Refuse(source,
                 TooLarge(static_cast<std::int64_t>(std::filesystem::file_size(path, ignored))));
 }
 

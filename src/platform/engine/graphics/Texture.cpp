@@ -24,18 +24,20 @@ void ForgetDeadFiles() {
   sweepAt = std::max<std::size_t>(64, 2 * byFile.size());
 }
 
-using Decode = std::optional<Bitmap> (PictureDecoder::*)(std::string_view);
+using Decode = std::optional<Bitmap> (PictureDecoder::*)(std::string_view, std::string_view);
 
-TexturePtr Shared(const std::filesystem::path& path, Texture::Kind kind, Decode decode) {
+TexturePtr Shared(const std::filesystem::path& path, std::string source, Texture::Kind kind,
+                  Decode decode) {
   std::lock_guard lock(filesMutex);
   const auto [known, added] = byFile.try_emplace(path.native());
   if (TexturePtr texture = known->second.lock()) return texture;
-  auto texture =
-      Texture::FromProducer(kind, [file = path.native(), decode]() -> std::optional<Bitmap> {
-        const auto bytes = ReadPicture(file);
+  if (source.empty()) source = path.native();
+  auto texture = Texture::FromProducer(
+      kind, [file = path.native(), source = std::move(source), decode]() -> std::optional<Bitmap> {
+        const auto bytes = ReadPicture(file, source);
         if (!bytes) return std::nullopt;
         PictureDecoder* decoder = Service<PictureDecoder>::Find();
-        return decoder ? (decoder->*decode)(*bytes) : std::nullopt;
+        return decoder ? (decoder->*decode)(*bytes, source) : std::nullopt;
       });
   known->second = texture;
   if (added) ForgetDeadFiles();
@@ -47,12 +49,12 @@ TexturePtr Shared(const std::filesystem::path& path, Texture::Kind kind, Decode 
 Texture::Texture(Kind kind, Producer producer)
     : kind(kind), producer(std::move(producer)), id(++lastId) {}
 
-TexturePtr Texture::FromFile(const std::filesystem::path& path) {
-  return Shared(path, Kind::Deferred, &PictureDecoder::Decode);
+TexturePtr Texture::FromFile(const std::filesystem::path& path, std::string source) {
+  return Shared(path, std::move(source), Kind::Deferred, &PictureDecoder::Decode);
 }
 
 TexturePtr Texture::Icon(std::string_view name) {
-  return Shared(Paths::Assets() / "icons" / fmt::format("{}.svg", name), Kind::Deferred,
+  return Shared(Paths::Assets() / "icons" / fmt::format("{}.svg", name), {}, Kind::Deferred,
                 &PictureDecoder::DrawSvg);
 }
 

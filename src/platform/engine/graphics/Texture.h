@@ -26,8 +26,9 @@ class Texture {
     Video,      ///< The picture is `Frame`.
   };
 
-  /// A JPEG or PNG file. Handles to one path are one texture.
-  static TexturePtr FromFile(const std::filesystem::path& path);
+  /// A JPEG or PNG file. Handles to one path are one texture, which the first names: `source`
+  /// names it in a refusal (see `PictureDecoder`), and by default its path does.
+  static TexturePtr FromFile(const std::filesystem::path& path, std::string source = {});
   /// "icons/<name>.svg" of the assets.
   static TexturePtr Icon(std::string_view name);
   static TexturePtr FromBitmap(Bitmap bitmap);

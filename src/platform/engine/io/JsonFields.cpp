@@ -27,7 +27,8 @@ std::string LineAndColumn(std::string_view text, std::size_t end) {
 
 }  // namespace
 
-json ParseJson(std::string_view text, std::vector<JsonRepair>* repairs) {
+json ParseJson(std::string_view text, std::vector<JsonRepair>* repairs,
+               std::vector<JsonRepeatedKey>* repeatedKeys) {
   if (IsUtf16(text)) throw std::runtime_error(kUtf16Problem);
   JsonText repaired = RepairJson(text);
   if (repaired.depth > kMaxJsonDepth) throw std::runtime_error("the JSON is nested too deeply");
@@ -46,6 +47,7 @@ json ParseJson(std::string_view text, std::vector<JsonRepair>* repairs) {
         fmt::format("this is not valid JSON at {}; look for a missing quote, comma or brace",
                     LineAndColumn(text, repaired.OriginalOffset(error.byte))));
   }
+  if (repeatedKeys) *repeatedKeys = std::move(repaired.repeatedKeys);
   if (repairs) {
     *repairs = std::move(repaired.repairs);
     return document;
@@ -92,73 +94,94 @@ std::optional<std::vector<JsonFields>> JsonFields::Objects(const char* key) cons
   return objects;
 }
 
-void JsonFields::ThrowUnfit(const char* key) {
+void JsonFields::ThrowUnfit(const char* key, Fit fit) {
+  switch (fit) {
+    case Fit::TooLarge:
+      throw std::runtime_error(
+          fmt::format("\"{}\" holds a number that is too large; the largest is {}", key, INT_MAX));
+    case Fit::TooSmall:
+      throw std::runtime_error(
+          fmt::format("\"{}\" holds a number that is too small; the smallest is {}", key, INT_MIN));
+    case Fit::Fits:
+    case Fit::WrongKind:
+      break;
+  }
   throw std::runtime_error(fmt::format("\"{}\" has the wrong kind of value", key));
 }
 
-bool JsonFields::Convert(const json& value, bool& field) {
+JsonFields::Fit JsonFields::Convert(const json& value, bool& field) {
   if (value.is_number()) {
     field = value != 0;
-    return true;
+    return Fit::Fits;
   }
   if (value.is_boolean()) {
     field = value;
-    return true;
+    return Fit::Fits;
   }
   const std::string text = value.is_string() ? ToLower(Trim(value.get<std::string>())) : "";
   field = text == "true";
-  return field || text == "false";
+  return field || text == "false" ? Fit::Fits : Fit::WrongKind;
 }
 
-bool JsonFields::Convert(const json& value, int& field) {
+JsonFields::Fit JsonFields::Convert(const json& value, int& field) {
   if (value.is_string()) {
-    const auto parsed = ParseInt(value.get_ref<const std::string&>());
+    const std::string_view text = Trim(value.get_ref<const std::string&>());
+    const auto parsed = ParseInt(text);
     field = parsed.value_or(0);
-    return parsed.has_value();
+    if (parsed) return Fit::Fits;
+    // Digits alone that do not make an int are a whole number beyond its range.
+    const bool hasSign = text.starts_with('-') || text.starts_with('+');
+    const std::string_view digits = text.substr(hasSign ? 1 : 0);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
+      return Fit::WrongKind;
+    return text.starts_with('-') ? Fit::TooSmall : Fit::TooLarge;
   }
-  if (!value.is_number()) return false;
+  if (!value.is_number()) return Fit::WrongKind;
   const double number = value;
-  if (number != std::trunc(number) || number < INT_MIN || number > INT_MAX) return false;
+  if (number != std::trunc(number)) return Fit::WrongKind;
+  if (number < INT_MIN) return Fit::TooSmall;
+  if (number > INT_MAX) return Fit::TooLarge;
   field = static_cast<int>(number);
-  return true;
+  return Fit::Fits;
 }
 
-bool JsonFields::Convert(const json& value, double& field) {
+JsonFields::Fit JsonFields::Convert(const json& value, double& field) {
   if (value.is_string()) {
     const auto parsed = ParseFloat(value.get_ref<const std::string&>());
     field = parsed.value_or(0);
-    return parsed.has_value();
+    return parsed ? Fit::Fits : Fit::WrongKind;
   }
-  if (value.is_number()) field = value;
-  return value.is_number();
+  if (!value.is_number()) return Fit::WrongKind;
+  field = value;
+  return Fit::Fits;
 }
 
-bool JsonFields::Convert(const json& value, std::string& field) {
-  if (value.is_structured()) return false;
+JsonFields::Fit JsonFields::Convert(const json& value, std::string& field) {
+  if (value.is_structured()) return Fit::WrongKind;
   field = value.is_string() ? value.get<std::string>() : value.is_null() ? "" : value.dump();
-  return true;
+  return Fit::Fits;
 }
 
-bool JsonFields::Convert(const json& value, std::optional<std::string>& field) {
+JsonFields::Fit JsonFields::Convert(const json& value, std::optional<std::string>& field) {
   field.reset();
-  return value.is_null() || Convert(value, field.emplace());
+  return value.is_null() ? Fit::Fits : Convert(value, field.emplace());
 }
 
 template <class T>
-bool JsonFields::ConvertList(const json& value, std::vector<T>& field) {
+JsonFields::Fit JsonFields::ConvertList(const json& value, std::vector<T>& field) {
   field.clear();
-  if (!value.is_array()) return value.is_null();
+  if (!value.is_array()) return value.is_null() ? Fit::Fits : Fit::WrongKind;
   for (const json& element : value) {
-    if (!Convert(element, field.emplace_back())) return false;
+    if (const Fit fit = Convert(element, field.emplace_back()); fit != Fit::Fits) return fit;
   }
-  return true;
+  return Fit::Fits;
 }
 
-bool JsonFields::Convert(const json& value, std::vector<int>& field) {
+JsonFields::Fit JsonFields::Convert(const json& value, std::vector<int>& field) {
   return ConvertList(value, field);
 }
 
-bool JsonFields::Convert(const json& value, std::vector<std::string>& field) {
+JsonFields::Fit JsonFields::Convert(const json& value, std::vector<std::string>& field) {
   return ConvertList(value, field);
 }
 

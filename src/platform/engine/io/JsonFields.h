@@ -15,13 +15,16 @@ namespace tolm {
 /// walking it could overflow the stack. A text in quotes that is not UTF-8 is repaired with U+FFFD
 /// and a number too large for a double becomes null (see `RepairJson`). Each repair is added to
 /// `repairs` when given, so that the reader can refuse or warn of what holds it; without them, a
-/// number too large throws.
-nlohmann::json ParseJson(std::string_view text, std::vector<JsonRepair>* repairs = nullptr);
+/// number too large throws. Each key that an object repeats, of which the last value is taken, is
+/// added to `repeatedKeys` when given.
+nlohmann::json ParseJson(std::string_view text, std::vector<JsonRepair>* repairs = nullptr,
+                         std::vector<JsonRepeatedKey>* repeatedKeys = nullptr);
 
 /// Reads the values of a JSON object into fields.
 ///
 /// A missing key leaves the field alone. Texts, numbers and booleans convert to one another where
-/// that makes sense, and null is an empty text or list. Anything else throws, naming the key.
+/// that makes sense, and null is an empty text or list. Anything else throws, naming the key, and a
+/// whole number beyond the 32 bits of an `int` says so and what the limit is.
 class JsonFields {
  public:
   /// Throws unless `object` is one. It must outlive this reader.
@@ -35,7 +38,7 @@ class JsonFields {
   /// The same for a value already in hand, such as an entry of the list under `key`.
   template <class T>
   static void ReadValue(const nlohmann::json& value, const char* key, T& field) {
-    if (!Convert(value, field)) ThrowUnfit(key);
+    if (const Fit fit = Convert(value, field); fit != Fit::Fits) ThrowUnfit(key, fit);
   }
 
   /// Empty when the key is missing or null.
@@ -46,17 +49,20 @@ class JsonFields {
   const nlohmann::json* Find(const char* key) const;
 
  private:
-  [[noreturn]] static void ThrowUnfit(const char* key);
+  /// Whether a value fits its field, and if not, why.
+  enum class Fit { Fits, WrongKind, TooLarge, TooSmall };
 
-  static bool Convert(const nlohmann::json& value, bool& field);
-  static bool Convert(const nlohmann::json& value, int& field);
-  static bool Convert(const nlohmann::json& value, double& field);
-  static bool Convert(const nlohmann::json& value, std::string& field);
-  static bool Convert(const nlohmann::json& value, std::optional<std::string>& field);
-  static bool Convert(const nlohmann::json& value, std::vector<int>& field);
-  static bool Convert(const nlohmann::json& value, std::vector<std::string>& field);
+  [[noreturn]] static void ThrowUnfit(const char* key, Fit fit = Fit::WrongKind);
+
+  static Fit Convert(const nlohmann::json& value, bool& field);
+  static Fit Convert(const nlohmann::json& value, int& field);
+  static Fit Convert(const nlohmann::json& value, double& field);
+  static Fit Convert(const nlohmann::json& value, std::string& field);
+  static Fit Convert(const nlohmann::json& value, std::optional<std::string>& field);
+  static Fit Convert(const nlohmann::json& value, std::vector<int>& field);
+  static Fit Convert(const nlohmann::json& value, std::vector<std::string>& field);
   template <class T>
-  static bool ConvertList(const nlohmann::json& value, std::vector<T>& field);
+  static Fit ConvertList(const nlohmann::json& value, std::vector<T>& field);
 
   const nlohmann::json* object;
 };

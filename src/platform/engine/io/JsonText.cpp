@@ -1,12 +1,14 @@
 #include "platform/engine/io/JsonText.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 #include <utf8proc.h>
 
 #include <algorithm>
 #include <charconv>
 #include <optional>
 #include <span>
+#include <unordered_map>
 
 namespace tolm {
 namespace {
@@ -97,6 +99,28 @@ bool IsHuge(std::string_view number) {
   return power + point - first - (first < point ? 1 : 0) > 0;
 }
 
+/// A key as a reader compares it, its escapes undone. One that cannot be undone makes the text no
+/// JSON, which its reader refuses anyway.
+std::string Unescaped(std::string key) {
+  if (key.find('\\') == std::string::npos) return key;
+  try {
+    return nlohmann::json::parse('"' + key + '"').get<std::string>();
+  } catch (const nlohmann::json::exception&) {
+    return key;
+  }
+}
+
+/// The keys of `path` joined by dots, without places in lists.
+std::string KeyPath(std::span<const JsonStep> path) {
+  std::string key;
+  for (const JsonStep& step : path) {
+    if (step.key.empty()) continue;
+    if (!key.empty()) key += '.';
+    key += step.key;
+  }
+  return key;
+}
+
 /// What stood in the text, short enough for a message.
 std::string Written(std::string_view text) {
   std::string written(text.substr(0, kLongestWritten));
@@ -131,7 +155,11 @@ class Repairer {
     bool isObject = false;
     bool awaitsKey = false;
     JsonStep step;
+    /// The keys of an object so far, each with its place in `repeatedKeys` once it repeats.
+    std::unordered_map<std::string, std::size_t> keys;
   };
+
+  static constexpr std::size_t kNotRepeated = SIZE_MAX;
 
   /// The innermost list or object, unless it is too deep to follow.
   Level* Current() {
@@ -158,6 +186,7 @@ class Repairer {
   void Quoted() {
     Level* level = Current();
     isKey = level && level->awaitsKey;
+    const std::size_t quote = at;
     const std::size_t firstRepair = out.repairs.size();
     out.text += '"';
     const std::size_t begin = out.text.size();
@@ -175,9 +204,23 @@ class Repairer {
       const std::string key = out.text.substr(begin);
       for (auto repair = out.repairs.begin() + firstRepair; repair != out.repairs.end(); ++repair)
         repair->path.push_back({.key = key});
+      NoteKey(*level, key, quote);
       level->step.key = key;
     }
     if (at < in.size()) out.text += in[at++];
+  }
+
+  /// Notes a repeat of a key of `level`, once however often it comes, at its last place.
+  void NoteKey(Level& level, const std::string& key, std::size_t quote) {
+    const auto [known, isNew] = level.keys.try_emplace(Unescaped(key), kNotRepeated);
+    if (isNew) return;
+    if (known->second == kNotRepeated) {
+      known->second = out.repeatedKeys.size();
+      JsonRepeatedKey& repeat = out.repeatedKeys.emplace_back();
+      for (std::size_t i = 0; i + 1 < levels.size(); ++i) repeat.path.push_back(levels[i].step);
+      repeat.path.push_back({.key = key});
+    }
+    out.repeatedKeys[known->second].offset = quote;
   }
 
   void Escape() {
@@ -248,12 +291,8 @@ bool IsUtf16(std::string_view text) {
 }
 
 std::string PlaceName(const JsonRepair& repair, std::size_t depth) {
-  std::string key;
-  for (const JsonStep& step : std::span(repair.path).subspan(std::min(depth, repair.path.size()))) {
-    if (step.key.empty()) continue;
-    if (!key.empty()) key += '.';
-    key += step.key;
-  }
+  const std::string key =
+      KeyPath(std::span(repair.path).subspan(std::min(depth, repair.path.size())));
   if (key.empty()) return repair.kind == JsonRepair::Kind::HugeNumber ? "a value" : "a text";
   return (repair.inKey ? "the key \"" : "\"") + key + '"';
 }
@@ -276,6 +315,13 @@ std::string Problem(const JsonRepair& repair, std::string_view document, std::si
       break;
   }
   return fmt::format("{} is not UTF-8{}; save {} as UTF-8", place, at, document);
+}
+
+std::string Problem(const JsonRepeatedKey& repeat, std::size_t depth) {
+  return fmt::format(
+      "\"{}\" is repeated, and only its last value, at byte offset {}, is read; write each key "
+      "once",
+      KeyPath(std::span(repeat.path).subspan(std::min(depth, repeat.path.size()))), repeat.offset);
 }
 
 std::size_t JsonText::OriginalOffset(std::size_t offset) const {

@@ -34,6 +34,12 @@ struct JsonRepair {
   std::string written;         ///< The escape or the number as it stood, cut short when long.
 };
 
+/// A key that its object holds more than once. A reader takes its last value and drops the others.
+struct JsonRepeatedKey {
+  std::size_t offset = 0;  ///< Of the last of its quotes, counted from 0 in the text as it came.
+  std::vector<JsonStep> path;  ///< From the top down to the key, which ends it.
+};
+
 /// Where the repaired value stands, for a person, from `depth` steps down its path: its key in
 /// quotes, with the keys above it joined by dots and without places in lists, as the readers name a
 /// key ("media.tracks.url"); "the key" before it when the key itself was repaired; else "a text",
@@ -46,6 +52,11 @@ std::string PlaceName(const JsonRepair& repair, std::size_t depth = 0);
 std::string Problem(const JsonRepair& repair, std::string_view document, std::size_t depth = 0,
                     bool withOffset = true);
 
+/// What a repeated key costs and what to do about it, for a person, naming it from `depth` steps
+/// down: "\"title\" is repeated, and only its last value, at byte offset 40, is read; write each
+/// key once".
+std::string Problem(const JsonRepeatedKey& repeat, std::size_t depth = 0);
+
 /// Whether the text is in the wide encoding that JSON from outside sometimes comes in: it begins
 /// with a byte order mark, or with an ASCII character spread over two bytes, one of them 0. No
 /// repair can make such a text fit, so every reader refuses it with `kUtf16Problem`.
@@ -56,7 +67,8 @@ inline constexpr const char* kUtf16Problem = "this is UTF-16, not UTF-8; save it
 struct JsonText {
   std::string text;
   std::vector<JsonRepair> repairs;
-  int depth = 0;  ///< How deeply its lists and objects nest.
+  std::vector<JsonRepeatedKey> repeatedKeys;  ///< Each once, however often it is repeated.
+  int depth = 0;                              ///< How deeply its lists and objects nest.
 
   /// Where a byte of `text` stood in the text as it came.
   std::size_t OriginalOffset(std::size_t offset) const;
@@ -68,7 +80,7 @@ struct JsonText {
 /// Replaces each byte in quotes that is not part of valid UTF-8 with U+FFFD, each half of a
 /// surrogate pair escaped alone, which no UTF-8 can hold, with an escaped U+FFFD, and each number
 /// too large for a double with null. Every other byte stays, so that a text that is not JSON still
-/// breaks where it did.
+/// breaks where it did. Notes each key that its object repeats, as its reader would compare them.
 JsonText RepairJson(std::string_view text);
 
 }  // namespace tolm
