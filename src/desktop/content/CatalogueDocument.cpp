@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <ranges>
 #include <set>
 #include <span>
 #include <stdexcept>
@@ -152,10 +151,14 @@ CatalogueDocument CatalogueDocument::Read(std::string_view text, const std::stri
   const auto elsewhere = [](const auto& note) {
     return !IsUnder(note.path, kFilms) && !IsUnder(note.path, kCategories);
   };
-  for (const JsonRepair& repair : notes.repairs | std::views::filter(elsewhere))
-    Log::Warning(fmt::format("{}: {}", Address::ForLog(base), Repaired(repair, 0)));
-  for (const JsonRepeatedKey& repeat : notes.repeatedKeys | std::views::filter(elsewhere))
-    Log::Warning(fmt::format("{}: {}", Address::ForLog(base), Problem(repeat)));
+  for (const JsonRepair& repair : notes.repairs) {
+    if (elsewhere(repair))
+      Log::Warning(fmt::format("{}: {}", Address::ForLog(base), Repaired(repair, 0)));
+  }
+  for (const JsonRepeatedKey& repeat : notes.repeatedKeys) {
+    if (elsewhere(repeat))
+      Log::Warning(fmt::format("{}: {}", Address::ForLog(base), Problem(repeat)));
+  }
   return document;
 }
 
