@@ -1,13 +1,21 @@
 #include "catalogue/downloads/DownloaderGlobals.h"
 #include "home/HomeTest.h"
+#include "platform/engine/core/Service.h"
 #include "player/VideoPlayerController.h"
+#include "shell/text/LanguageManager.h"
+#include "support/RecordingBugsnag.h"
 
 namespace tolm {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
+using testing::Each;
+using testing::EndsWith;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
+using testing::StartsWith;
 
 class DetailPageTest : public HomeTest {
  protected:
@@ -50,6 +58,32 @@ TEST_F(DetailPageTest, TheQueueLineTellsTheFilmsPlaceAndHowItWillTravel) {
   EXPECT_THAT(shown, Contains("Stream"));
   EXPECT_THAT(shown, Not(Contains("Over Wi-Fi")));
   EXPECT_THAT(shown, Not(Contains(testing::StartsWith("Downloading"))));
+}
+
+// Only a text that cannot be formatted falls back to bare numbers, and the reporter hears why.
+TEST_F(DetailPageTest, AQueueTextThatCannotBeFormattedIsReportedAndGivesTheBareNumbers) {
+  const RecordingBugsnag& reporter = Provide<Bugsnag, RecordingBugsnag>();
+  downloads.queue = {3, 1};
+  std::optional<std::string>& format =
+      LanguageManager::lang_dict->at("DOWNLOADING_QUEUE_SIZE").DEFAULT;
+  const std::pair<std::string, std::string> cases[] = {
+      {"{1} to go, this is number {0}", "2 to go, this is number 2"},
+      {"Waiting its turn", "Waiting its turn"},
+      {"Downloading {0} of {2}", "2/2"},
+  };
+  for (const auto& [text, shown] : cases) {
+    format = text;
+    EXPECT_THAT(PageOf(1), Contains(shown)) << text;
+    ClosePage();
+  }
+  std::vector<std::string> reports;
+  std::ranges::copy_if(reporter.calls, std::back_inserter(reports),
+                       [](const std::string& call) { return call.starts_with("notify"); });
+  ASSERT_THAT(reports, Not(IsEmpty()));
+  EXPECT_THAT(reports, Each(AllOf(StartsWith("notify std::invalid_argument: Downloading {0} of {2} "
+                                             "does not contain {0} and {1} for formatting!, from "
+                                             "fmt::"),
+                                  EndsWith("format_error: argument not found"))));
 }
 
 TEST_F(DetailPageTest, TheQueueLineMovesUpWhenAnotherFilmIsDone) {
