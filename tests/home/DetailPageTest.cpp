@@ -1,4 +1,5 @@
 #include "catalogue/downloads/DownloaderGlobals.h"
+#include "catalogue/loader/KavrinContentLoader.h"
 #include "home/HomeTest.h"
 #include "platform/engine/core/Service.h"
 #include "player/VideoPlayerController.h"
@@ -195,6 +196,23 @@ TEST_F(DetailPageTest, DeletingAFilmThatCanStreamKeepsItsPageOpenOnline) {
   EXPECT_EQ(CurrentState(), State::CONTENT_DETAIL);
   EXPECT_THAT(Texts(), IsSupersetOf(std::vector<std::string>{"Stream", "Download"}));
   EXPECT_FALSE(downloads.states.contains(3));
+}
+
+// The question stays up for as long as the viewer likes, and a catalogue that comes meanwhile may
+// no longer hold the film: the answer then has no film to delete.
+TEST_F(DetailPageTest, AFilmThatLeavesTheCatalogueDuringTheQuestionIsNotDeletedByItsAnswer) {
+  EXPECT_THAT(PageOf(3), Contains("Delete"));
+  ClickText("Delete");
+  int updates = 0;
+  KavrinContentLoader::ContentUpdate.Subscribe(this, [&] { ++updates; });
+  std::erase_if(catalogue.content.films, [](const FakeFilm& film) { return film.id == 3; });
+  catalogue.content.Deliver();
+  ASSERT_TRUE(RunUntil([&] { return updates == 1; }));
+
+  ClickText("Yes");
+  RunSeconds(1);
+  EXPECT_TRUE(downloads.states.contains(3));
+  EXPECT_THAT(Texts(), Not(Contains("Delete")));
 }
 
 }  // namespace
