@@ -141,7 +141,7 @@ void Page::ReadFlightStart() {
   }
   const Transform& start = startingRect->GetTransform();
   startPos = thisRectTransform->GetTransform().InverseTransformPoint(start.Position());
-  startRot = start.Rotation();
+  startRot = start.LocalRotation();
 }
 
 void Page::ApplyFlight(float progress) {
