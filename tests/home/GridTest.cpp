@@ -313,5 +313,35 @@ TEST_F(GridTest, ASlotsLeftEdgeIsClassedByTheFirstRuleThatHolds) {
   }
 }
 
+/// More films than the window holds, so that the grid scrolls.
+class ScrollingGridTest : public AppTest {
+ protected:
+  void SetUp() override {
+    catalogue.content.AddFilms(30);
+    StartAtHome();
+    ASSERT_TRUE(RunUntil([] { return CanvasBasedGrid::Instance->CompletedStartup; }));
+  }
+};
+
+// A scroll's last step moves the grid after the slots have measured themselves. The tiles must
+// still come to rest laid out for where their slots stand: one that has just come in from an edge
+// would otherwise keep that edge's fade, dimmed inside the window.
+TEST_F(ScrollingGridTest, TilesAtRestAfterAScrollAreLaidOutForWhereTheirSlotsStand) {
+  CanvasBasedGrid& grid = *CanvasBasedGrid::Instance;
+  grid.ScrollToItem(*grid.idTileLookup.at(20)->rectTrans);
+  RunSeconds(2);
+  for (const auto& slot : grid.idTileLookup) {
+    if (!slot->ct) continue;
+    CanvasTile& tile = *slot->ct;
+    const Material& picture = *tile.Owner().Require<RawImage>().material;
+    const Vector3 shownAt = tile.GetTransform().Position();
+    const float shownAlpha = picture.GetColor("_Color").a;
+    tile.allowTileUpdate = true;
+    tile.LayOut();
+    EXPECT_LT(glm::distance(tile.GetTransform().Position(), shownAt), 1e-5f) << slot->Owner().name;
+    EXPECT_FLOAT_EQ(picture.GetColor("_Color").a, shownAlpha) << slot->Owner().name;
+  }
+}
+
 }  // namespace
 }  // namespace tolm
