@@ -15,3 +15,5 @@ pkg_check_modules(Sound REQUIRED IMPORTED_TARGET openal alsa)
 pkg_check_modules(Films REQUIRED IMPORTED_TARGET
                   libavformat libavcodec libavutil libswscale libswresample)
 pkg_check_modules(Network REQUIRED IMPORTED_TARGET libcurl libcrypto)
+# The English names of languages.
+pkg_check_modules(Languages REQUIRED IMPORTED_TARGET icu-uc)

@@ -4,6 +4,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <set>
 #include <vector>
@@ -82,6 +83,16 @@ void CheckCatalogue(const std::string& where) {
   }
 }
 
+/// The language of the locale that names one, as language[_territory][.codeset][@modifier]:
+/// "fil" of "fil_PH.UTF-8". Empty for "C" or "POSIX".
+std::string LanguageOfLocale() {
+  const std::string locale = FirstVariable({"LC_ALL", "LC_MESSAGES", "LANG"});
+  const std::string language = locale.substr(0, locale.find_first_of("_.@"));
+  const bool isCode = (language.size() == 2 || language.size() == 3) &&
+                      std::ranges::all_of(language, [](char c) { return c >= 'a' && c <= 'z'; });
+  return isCode ? language : "";
+}
+
 Settings ReadSettings(const std::string& file) {
   if (!file.empty()) return Settings::Read(file);
   // Without a home there is no usual place, and so no usual file.
@@ -97,9 +108,8 @@ Settings ReadSettings(const std::string& file) {
 std::optional<Options> Options::Parse(int argc, const char* const* argv) {
   const std::set<std::string> languages{"en", "fr", "de", "it", "es", "zh"};
   Options options;
-  const std::string locale = FirstVariable({"LC_ALL", "LC_MESSAGES", "LANG"}).substr(0, 2);
   // Any other language gets the English texts, but is not reported as English.
-  if (locale.size() == 2 && locale == ToLower(locale)) options.language = locale;
+  if (const std::string locale = LanguageOfLocale(); !locale.empty()) options.language = locale;
   std::string dataDir;
   std::string settingsFile;
   std::string size = "1280x720";

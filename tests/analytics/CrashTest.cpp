@@ -1,5 +1,3 @@
-#include <fmt/ranges.h>
-
 #include "analytics/core/CreskAPI.h"
 #include "analytics/core/CreskEventConstants.h"
 #include "analytics/core/EventManager.h"
@@ -8,43 +6,12 @@
 #include "platform/engine/core/Service.h"
 #include "platform/host/BuildConfig.h"
 #include "support/EngineTest.h"
+#include "support/RecordingBugsnag.h"
 
 namespace tolm {
 namespace {
 
 using testing::ElementsAre;
-
-class RecordingBugsnag : public Bugsnag {
- public:
-  void start(const std::string& apiKey) override { calls.push_back("start " + apiKey); }
-  void setNotifyReleaseStages(const std::vector<std::string>& stages) override {
-    calls.push_back(fmt::format("notify stages {}", fmt::join(stages, ",")));
-  }
-  void setReleaseStage(const std::string& stage) override { calls.push_back("stage " + stage); }
-  void setAutoCaptureSessions(bool capture) override {
-    calls.push_back(fmt::format("sessions {}", capture));
-  }
-  void setAutoNotify(bool notify) override { calls.push_back(fmt::format("auto {}", notify)); }
-  void setUniqueLogsTimePeriod(int seconds) override {
-    calls.push_back(fmt::format("unique {}", seconds));
-  }
-  void setMaximumBreadcrumbs(int count) override {
-    calls.push_back(fmt::format("breadcrumbs {}", count));
-  }
-  void setNotifyLevel(LogKind level) override {
-    calls.push_back(fmt::format("level {}", static_cast<int>(level)));
-  }
-  void leaveBreadcrumb(const std::string& name, BreadcrumbType, const TextMap& metadata) override {
-    std::string line = "breadcrumb " + name;
-    for (const auto& [key, value] : metadata) line += fmt::format(" {}={}", key, value);
-    calls.push_back(line);
-  }
-  void notify(const std::string& errorClass, const std::string&) override {
-    calls.push_back("notify " + errorClass);
-  }
-
-  std::vector<std::string> calls;
-};
 
 class Crash : public EngineTest {
  protected:

@@ -39,6 +39,8 @@ class TelemetryTest : public EngineTest {
         std::string line = event["severityReason"]["type"].get<std::string>() + " " +
                            event["context"].get<std::string>() + ": " +
                            event["exceptions"][0]["message"].get<std::string>();
+        for (std::size_t i = 1; i < event["exceptions"].size(); ++i)
+          line += " from " + event["exceptions"][i]["message"].get<std::string>();
         for (const auto& crumb : event["breadcrumbs"])
           line += " after " + crumb["name"].get<std::string>();
         reports.push_back(line);
@@ -68,12 +70,12 @@ TEST_F(TelemetryTest, ACaughtFaultIsReportedOnceInItsQuietPeriodWithTheStepsBefo
   bugsnag.setAutoNotify(false);
   Throw("grid", "no row");
   RunFrames();
-  bugsnag.notify("Handled", "kept");
+  bugsnag.notify({{"Handled", "kept"}, {"Cause", "what went wrong first"}});
   ASSERT_TRUE(WaitUntil([&] { return Received().size() >= 3; }));
   EXPECT_THAT(Received(),
               ElementsAre(R"(unhandledException Thrower of "tile": no film 9 after opened Reef)",
                           R"(unhandledException Thrower of "sky": no picture after opened Reef)",
-                          "handledException : kept after opened Reef"));
+                          "handledException : kept from what went wrong first after opened Reef"));
 }
 
 TEST(Whereabouts, OnlyWhatIsKnownToBeOutsideEuropeSparesTheQuestion) {

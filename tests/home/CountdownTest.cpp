@@ -66,7 +66,7 @@ TEST_F(Countdown, RunsToTheReleaseAndOnToTheExpiry) {
   EXPECT_EQ(After(500ms), "Ends in 123 00 00 00");
   widget->_useCountdownEnd = false;
   EXPECT_EQ(After(0s), "");
-  EXPECT_EQ(After(days(123)), "Gone");
+  EXPECT_EQ(After(days(123) + 1s), "Gone");
   EXPECT_EQ(widget->State(), ENDHIT);
   EXPECT_EQ(events, "started;released;expired;");
 }

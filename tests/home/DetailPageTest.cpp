@@ -1,13 +1,22 @@
 #include "catalogue/downloads/DownloaderGlobals.h"
+#include "catalogue/loader/KavrinContentLoader.h"
 #include "home/HomeTest.h"
+#include "platform/engine/core/Service.h"
 #include "player/VideoPlayerController.h"
+#include "shell/text/LanguageManager.h"
+#include "support/RecordingBugsnag.h"
 
 namespace tolm {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
+using testing::Each;
+using testing::EndsWith;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
+using testing::StartsWith;
 
 class DetailPageTest : public HomeTest {
  protected:
@@ -50,6 +59,32 @@ TEST_F(DetailPageTest, TheQueueLineTellsTheFilmsPlaceAndHowItWillTravel) {
   EXPECT_THAT(shown, Contains("Stream"));
   EXPECT_THAT(shown, Not(Contains("Over Wi-Fi")));
   EXPECT_THAT(shown, Not(Contains(testing::StartsWith("Downloading"))));
+}
+
+// Only a text that cannot be formatted falls back to bare numbers, and the reporter hears why.
+TEST_F(DetailPageTest, AQueueTextThatCannotBeFormattedIsReportedAndGivesTheBareNumbers) {
+  const RecordingBugsnag& reporter = Provide<Bugsnag, RecordingBugsnag>();
+  downloads.queue = {3, 1};
+  std::optional<std::string>& format =
+      LanguageManager::lang_dict->at("DOWNLOADING_QUEUE_SIZE").DEFAULT;
+  const std::pair<std::string, std::string> cases[] = {
+      {"{1} to go, this is number {0}", "2 to go, this is number 2"},
+      {"Waiting its turn", "Waiting its turn"},
+      {"Downloading {0} of {2}", "2/2"},
+  };
+  for (const auto& [text, shown] : cases) {
+    format = text;
+    EXPECT_THAT(PageOf(1), Contains(shown)) << text;
+    ClosePage();
+  }
+  std::vector<std::string> reports;
+  std::ranges::copy_if(reporter.calls, std::back_inserter(reports),
+                       [](const std::string& call) { return call.starts_with("notify"); });
+  ASSERT_THAT(reports, Not(IsEmpty()));
+  EXPECT_THAT(reports, Each(AllOf(StartsWith("notify std::invalid_argument: Downloading {0} of {2} "
+                                             "does not contain {0} and {1} for formatting!, from "
+                                             "fmt::"),
+                                  EndsWith("format_error: argument not found"))));
 }
 
 TEST_F(DetailPageTest, TheQueueLineMovesUpWhenAnotherFilmIsDone) {
@@ -161,6 +196,23 @@ TEST_F(DetailPageTest, DeletingAFilmThatCanStreamKeepsItsPageOpenOnline) {
   EXPECT_EQ(CurrentState(), State::CONTENT_DETAIL);
   EXPECT_THAT(Texts(), IsSupersetOf(std::vector<std::string>{"Stream", "Download"}));
   EXPECT_FALSE(downloads.states.contains(3));
+}
+
+// The question stays up for as long as the viewer likes, and a catalogue that comes meanwhile may
+// no longer hold the film: the answer then has no film to delete.
+TEST_F(DetailPageTest, AFilmThatLeavesTheCatalogueDuringTheQuestionIsNotDeletedByItsAnswer) {
+  EXPECT_THAT(PageOf(3), Contains("Delete"));
+  ClickText("Delete");
+  int updates = 0;
+  KavrinContentLoader::ContentUpdate.Subscribe(this, [&] { ++updates; });
+  std::erase_if(catalogue.content.films, [](const FakeFilm& film) { return film.id == 3; });
+  catalogue.content.Deliver();
+  ASSERT_TRUE(RunUntil([&] { return updates == 1; }));
+
+  ClickText("Yes");
+  RunSeconds(1);
+  EXPECT_TRUE(downloads.states.contains(3));
+  EXPECT_THAT(Texts(), Not(Contains("Delete")));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "home/HomeTest.h"
 #include "home/detail/CanvasBasedDetail.h"
 #include "home/grid/CanvasTileModelController.h"
+#include "home/grid/SimpleObjectPoolManager.h"
 #include "home/search/SearchContentScript.h"
 #include "home/settings/SettingsPanelOpenButton.h"
 #include "home/tile/CanvasTile.h"
@@ -260,6 +261,86 @@ TEST_F(GridTest, ASlotDeactivatedInItsFirstFrameTakesATileWhenItIsReused) {
   RunFrames(3);
   ASSERT_TRUE(slot.ct);
   EXPECT_EQ(slot.ct->ContentId(), 3);
+}
+
+// Only the first pool of a name is used; a second one that goes must not take the first's entry
+// with it, or every slot made after that would find no pool and never show its film.
+TEST_F(GridTest, ASecondPoolOfTheSameNameLeavesTheFirstInUseWhenItGoes) {
+  SceneObject& second = Build([](SceneObject& object) {
+    object.Add<SimpleObjectPoolManager>().poolName = CanvasTileModelController::kPoolName;
+  });
+  RunFrames();
+  second.Destroy();
+  RunFrames();
+
+  int updates = 0;
+  KavrinContentLoader::ContentUpdate.Subscribe(this, [&] { ++updates; });
+  catalogue.content.films.push_back({.id = 4, .title = "Film 4"});
+  catalogue.content.Deliver();
+  ASSERT_TRUE(RunUntil([&] { return updates == 1; }));
+  RunSeconds(0.5);
+  ASSERT_THAT(Tiles().idsToShow, ElementsAre(1, 2, 3, 4));
+  const CanvasTileModelController& slot = *Tiles().idTileLookup.at(3);
+  ASSERT_TRUE(slot.ct);
+  EXPECT_EQ(slot.ct->ContentId(), 4);
+}
+
+// The first rule that holds for a slot's left edge decides its class, as the band's limits give
+// them: a column of margin beyond each edge of the window.
+TEST_F(GridTest, ASlotsLeftEdgeIsClassedByTheFirstRuleThatHolds) {
+  using enum CellVisibilityState;
+  const CanvasTileModelController& slot = *Tiles().idTileLookup.at(0);
+  const float left = Tiles().LeftEdge();
+  const float right = Tiles().RightEdge();
+  const float w = slot.tileWidth;
+  const float s = Tiles().tileSpacingX;
+  const std::pair<float, CellVisibilityState> cases[] = {
+      {left - 2 * w - s - 0.01f, FullyInvisible},
+      {left - 2 * w - s, FullyInvisibleButSelectable},
+      {left - w - s / 2, FullyInvisibleButSelectable},
+      {left - w - s / 2 + 0.01f, PartiallyVisible},
+      {left, FullyVisible},
+      {right - w - 0.01f, FullyVisible},
+      {right - w, PartiallyVisible},
+      {right + s / 2, FullyInvisibleButSelectable},
+      {right + s + w - 0.01f, FullyInvisibleButSelectable},
+      // Meets none of the rules before the last.
+      {right + s + w, FullyVisible},
+      {right + s + w + 0.01f, FullyInvisible},
+  };
+  for (const auto& [edge, visibility] : cases) {
+    EXPECT_EQ(slot.Classify(edge), visibility) << edge - left;
+  }
+}
+
+/// More films than the window holds, so that the grid scrolls.
+class ScrollingGridTest : public AppTest {
+ protected:
+  void SetUp() override {
+    catalogue.content.AddFilms(30);
+    StartAtHome();
+    ASSERT_TRUE(RunUntil([] { return CanvasBasedGrid::Instance->CompletedStartup; }));
+  }
+};
+
+// A scroll's last step moves the grid after the slots have measured themselves. The tiles must
+// still come to rest laid out for where their slots stand: one that has just come in from an edge
+// would otherwise keep that edge's fade, dimmed inside the window.
+TEST_F(ScrollingGridTest, TilesAtRestAfterAScrollAreLaidOutForWhereTheirSlotsStand) {
+  CanvasBasedGrid& grid = *CanvasBasedGrid::Instance;
+  grid.ScrollToItem(*grid.idTileLookup.at(20)->rectTrans);
+  RunSeconds(2);
+  for (const auto& slot : grid.idTileLookup) {
+    if (!slot->ct) continue;
+    CanvasTile& tile = *slot->ct;
+    const Material& picture = *tile.Owner().Require<RawImage>().material;
+    const Vector3 shownAt = tile.GetTransform().Position();
+    const float shownAlpha = picture.GetColor("_Color").a;
+    tile.allowTileUpdate = true;
+    tile.LayOut();
+    EXPECT_LT(glm::distance(tile.GetTransform().Position(), shownAt), 1e-5f) << slot->Owner().name;
+    EXPECT_FLOAT_EQ(picture.GetColor("_Color").a, shownAlpha) << slot->Owner().name;
+  }
 }
 
 }  // namespace

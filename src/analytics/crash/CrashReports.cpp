@@ -5,10 +5,21 @@
 #include "platform/host/Bugsnag.h"
 
 namespace tolm::CrashReports {
+namespace {
+
+Bugsnag::Error Described(const std::exception& error) {
+  return {TypeName(typeid(error)), error.what()};
+}
+
+}  // namespace
 
 void Notify(const std::exception& handled) {
+  if (Bugsnag* reporter = Service<Bugsnag>::Find()) reporter->notify({Described(handled)});
+}
+
+void Notify(const std::exception& handled, const std::exception& cause) {
   if (Bugsnag* reporter = Service<Bugsnag>::Find()) {
-    reporter->notify(TypeName(typeid(handled)), handled.what());
+    reporter->notify({Described(handled), Described(cause)});
   }
 }
 

@@ -9,6 +9,8 @@
 namespace tolm::CrashReports {
 
 void Notify(const std::exception& handled);
+/// Also tells what caused it, as the exception's inner one.
+void Notify(const std::exception& handled, const std::exception& cause);
 void LeaveBreadcrumb(const std::string& name, const TextMap& metadata = {});
 
 }  // namespace tolm::CrashReports

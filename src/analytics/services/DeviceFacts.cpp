@@ -1,23 +1,11 @@
 #include "analytics/services/DeviceFacts.h"
 
-#include <map>
-
 #include "analytics/settings/CreskSettings.h"
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Service.h"
 #include "platform/host/SystemInfo.h"
 
 namespace tolm {
-namespace {
-
-std::string LanguageName(const std::string& code) {
-  const std::map<std::string, std::string> names{{"en", "English"}, {"fr", "French"},
-                                                 {"de", "German"},  {"it", "Italian"},
-                                                 {"es", "Spanish"}, {"zh", "Chinese"}};
-  return names.contains(code) ? names.at(code) : "Unknown";
-}
-
-}  // namespace
 
 std::vector<DeviceFact> DeviceFacts() {
   const ApplicationInfo& app = Application::Info();
@@ -30,7 +18,7 @@ std::vector<DeviceFact> DeviceFacts() {
       {"Application productName", "appProductName", Application::kProductName},
       // The engine is part of the app and has its version.
       {"Application orvelVersion", "appOrvelVersion", app.version},
-      {"Application systemLanguage", "appSystemLanguage", LanguageName(app.language)},
+      {"Application systemLanguage", "appSystemLanguage", app.languageName},
       {"SystemInfo deviceModel", "deviceModel", app.deviceModel},
       {"SystemInfo deviceType", "deviceType", hardware.deviceType},
       {"SystemInfo deviceUniqueId", "deviceUniqueId", app.deviceId},

@@ -61,8 +61,11 @@ void BugsnagEncoder::leaveBreadcrumb(const std::string& name, BreadcrumbType,
   while (breadcrumbs.size() > mostBreadcrumbs) breadcrumbs.pop_front();
 }
 
-void BugsnagEncoder::notify(const std::string& errorClass, const std::string& message) {
-  Report({.type = errorClass, .message = message}, kHandled);
+void BugsnagEncoder::notify(const std::vector<Error>& exceptions) {
+  if (exceptions.empty()) return;
+  const Error& handled = exceptions.front();
+  Report({.type = handled.errorClass, .message = handled.message}, kHandled,
+         std::span(exceptions).subspan(1));
 }
 
 void BugsnagEncoder::OnFault(const Fault& fault) {
@@ -74,15 +77,20 @@ void BugsnagEncoder::OnFault(const Fault& fault) {
   }
 }
 
-void BugsnagEncoder::Report(const Fault& fault, const std::string& reason) {
+void BugsnagEncoder::Report(const Fault& fault, const std::string& reason,
+                            std::span<const Error> causes) {
   if (!started) return;
   if (!notifyStages.empty() && std::ranges::count(notifyStages, releaseStage) == 0) return;
 
   const bool handled = reason == kHandled;
-  const json exception{
-      {"errorClass", fault.type}, {"message", fault.message}, {"stacktrace", json::array()}};
+  const auto exception = [](const std::string& type, const std::string& message) {
+    return json{{"errorClass", type}, {"message", message}, {"stacktrace", json::array()}};
+  };
+  json exceptions = json::array({exception(fault.type, fault.message)});
+  for (const Error& cause : causes)
+    exceptions.push_back(exception(cause.errorClass, cause.message));
   json event{
-      {"exceptions", json::array({exception})},
+      {"exceptions", exceptions},
       {"context", fault.where},
       {"unhandled", !handled},
       {"severity", handled ? "warning" : "error"},

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <optional>
+#include <span>
 
 #include "desktop/telemetry/CrashNote.h"
 #include "desktop/telemetry/Outbox.h"
@@ -33,7 +34,7 @@ class BugsnagEncoder : public Bugsnag, public Object {
 
   void leaveBreadcrumb(const std::string& name, BreadcrumbType type,
                        const TextMap& metadata) override;
-  void notify(const std::string& errorClass, const std::string& message) override;
+  void notify(const std::vector<Error>& exceptions) override;
 
  private:
   struct Breadcrumb {
@@ -43,7 +44,7 @@ class BugsnagEncoder : public Bugsnag, public Object {
   };
 
   void OnFault(const Fault& fault);
-  void Report(const Fault& fault, const std::string& reason);
+  void Report(const Fault& fault, const std::string& reason, std::span<const Error> causes = {});
 
   Outbox& outbox;
   const std::string endpoint;

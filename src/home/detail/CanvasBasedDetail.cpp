@@ -123,14 +123,17 @@ void Page::StartFlight(bool recenter) {
   endRot = end.Rotation();
   endSize = endingRect->Size();
   startSize = startingRect ? startingRect->Size() : endSize;
-  if (!recenter) {
-    picture.texture = KavrinContentLoader::Instance->getImage(data->id, ImageType::MAIN);
-    picture.material->SetTexture(_MainTex, picture.texture);
-    picture.material->SetFloat(_Brightness, 1);
-    picture.material->SetFloat(_OutlineMix, 1);
-    picture.Owner().SetActive(true);
+  if (recenter) {
+    // Only the pose: the blend of its pictures stays where the flight has it.
+    PlaceFlyingPicture(endPos, endSize, endRot);
+    return;
   }
-  ApplyFlight(recenter ? 1 : 0);
+  picture.texture = KavrinContentLoader::Instance->getImage(data->id, ImageType::MAIN);
+  picture.material->SetTexture(_MainTex, picture.texture);
+  picture.material->SetFloat(_Brightness, 1);
+  picture.material->SetFloat(_OutlineMix, 1);
+  picture.Owner().SetActive(true);
+  ApplyFlight(0);
 }
 
 void Page::ReadFlightStart() {
@@ -141,17 +144,22 @@ void Page::ReadFlightStart() {
   }
   const Transform& start = startingRect->GetTransform();
   startPos = thisRectTransform->GetTransform().InverseTransformPoint(start.Position());
-  startRot = start.Rotation();
+  startRot = start.LocalRotation();
 }
 
 void Page::ApplyFlight(float progress) {
   if (!movableTarget) return;
   ReadFlightStart();
   detailImageForLerping->material->SetFloat(_TexBlend, progress);
-  movableTarget->SetSizeDelta(Lerp(startSize, endSize, progress));
+  PlaceFlyingPicture(Lerp(startPos, endPos, progress), Lerp(startSize, endSize, progress),
+                     Slerp(startRot, endRot, progress));
+}
+
+void Page::PlaceFlyingPicture(Vector3 position, Vector2 size, Quaternion rotation) const {
+  movableTarget->SetSizeDelta(size);
   Transform& picture = movableTarget->GetTransform();
-  picture.SetLocalPosition(Lerp(startPos, endPos, progress));
-  picture.SetRotation(Slerp(startRot, endRot, progress));
+  picture.SetLocalPosition(position);
+  picture.SetRotation(rotation);
 }
 
 void Page::OnThumbnailFrameReady() {

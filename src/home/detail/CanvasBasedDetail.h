@@ -115,6 +115,8 @@ class CanvasBasedDetail : public CanvasBasedPanel {
   /// 0 is at the tile, which may be moving, and 1 on the page.
   void ApplyFlight(float progress);
   void ReadFlightStart();
+  /// In the page's space, the rotation in the world's.
+  void PlaceFlyingPicture(Vector3 position, Vector2 size, Quaternion rotation) const;
   void OnThumbnailFrameReady();
   void onContentUpdated();
 

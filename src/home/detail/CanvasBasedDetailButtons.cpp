@@ -9,7 +9,6 @@
 #include "home/HomeSceneController.h"
 #include "home/detail/CanvasBasedDetail.h"
 #include "home/grid/CanvasBasedGrid.h"
-#include "platform/engine/core/Strings.h"
 #include "shell/flow/StateController.h"
 #include "shell/text/LanguageManager.h"
 
@@ -19,13 +18,15 @@ namespace {
 using NetworkState = NetworkLayout::NetworkState;
 
 std::string QueueText(int place, int count) {
-  std::string format = LanguageManager::GetString(CanvasBasedDetail::DOWNLOADING);
-  if (format.find("{0}") == std::string::npos || format.find("{1}") == std::string::npos) {
+  const std::string format = LanguageManager::GetString(CanvasBasedDetail::DOWNLOADING);
+  try {
+    // A text that leaves out a number is shown as it stands.
+    return fmt::format(fmt::runtime(format), place, count);
+  } catch (const fmt::format_error& failure) {
     CrashReports::Notify(
-        std::invalid_argument(format + " does not contain {0} and {1} for formatting!"));
-    format = "{0}/{1}";
+        std::invalid_argument(format + " does not contain {0} and {1} for formatting!"), failure);
+    return fmt::format("{0}/{1}", place, count);
   }
-  return ReplaceAll(ReplaceAll(format, "{0}", std::to_string(place)), "{1}", std::to_string(count));
 }
 
 NetworkState HowDownloadsTravel() {

@@ -177,9 +177,8 @@ void CanvasBasedGrid::SetLastSelectedGridItem(SceneObject& item) {
 }
 
 void CanvasBasedGrid::SetPointerEnabled(bool enabled) const {
-  // A dialog that came up meanwhile switches the pointer on again itself when it closes.
-  rootGridObject->Require<RaycasterSelector>().GetActiveRaycaster()->SetEnabled(
-      enabled && !TolmInput::ErrorMode());
+  // Also under a dialog: the tiles switch their own input off while one shows.
+  rootGridObject->Require<RaycasterSelector>().GetActiveRaycaster()->SetEnabled(enabled);
 }
 
 }  // namespace tolm

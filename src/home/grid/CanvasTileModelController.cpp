@@ -90,10 +90,13 @@ void Slot::OnFrame() {
 CellVisibilityState Slot::Classify(float leftEdge) const {
   const CanvasBasedGrid& grid = *parentCanvasBasedGrid;
   using enum tolm::CellVisibilityState;
+  // The first rule that holds decides. A left edge of exactly `maxRange2` meets none of the
+  // others and so counts as fully visible.
   if (leftEdge < minRange2 || leftEdge > maxRange2) return FullyInvisible;
-  if (leftEdge <= minRange || leftEdge >= maxRange) return FullyInvisibleButSelectable;
-  if (leftEdge < grid.LeftEdge() || leftEdge >= grid.RightEdge() - tileWidth)
-    return PartiallyVisible;
+  if (leftEdge <= minRange) return FullyInvisibleButSelectable;
+  if (leftEdge >= maxRange && leftEdge < maxRange2) return FullyInvisibleButSelectable;
+  if (leftEdge < grid.LeftEdge()) return PartiallyVisible;
+  if (leftEdge >= grid.RightEdge() - tileWidth && leftEdge < maxRange2) return PartiallyVisible;
   return FullyVisible;
 }
 

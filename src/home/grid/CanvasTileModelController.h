@@ -33,6 +33,8 @@ class CanvasTileModelController : public RaycastableSelectableElement {
   void SetAlpha(float alpha) const;
   /// Has the tile laid out again in the next frame.
   void ForceRefresh();
+  /// The class of a left edge at this x, once the slot has measured itself.
+  CellVisibilityState Classify(float leftEdge) const;
 
  private:
   void OnEnable() override;
@@ -41,7 +43,6 @@ class CanvasTileModelController : public RaycastableSelectableElement {
   void OnFrame() override;
 
   void SetUp();
-  CellVisibilityState Classify(float leftEdge) const;
   void BorrowTile();
   void SetupExistingTile() const;
   void ReleaseTile();

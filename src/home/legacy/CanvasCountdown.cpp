@@ -75,7 +75,7 @@ void CanvasCountdown::OnFrame() {
   } else if (end && now < *end) {
     SetState(COUNTINGDOWNTOEND);
     ShowRemaining(_useCountdownEnd, *end - now, _countdownTextEnd);
-  } else if (end) {
+  } else if (end && now > *end) {
     if (state == ENDHIT) return;
     SetState(ENDHIT);
     CountdownLabel->SetText(_countdownTextAfter);

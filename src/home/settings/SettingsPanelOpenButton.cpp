@@ -13,7 +13,10 @@ void SettingsPanelOpenButton::OnFirstFrame() {
 
 void SettingsPanelOpenButton::OnClick() const {
   CreskAPI::analytics().AppEvent("settingsButtonClicked");
-  if (settingsPanel) settingsPanel->RequestOpen(CanvasBasedGrid::kSettingsPanel);
+  if (settingsPanel) settingsPanel->SetAsMainCanvas();
+  // Unlike a film's page, it has no role to hand back: once the role is claimed, the grid refuses
+  // only under a dialog, and the toolbar takes no pointer then.
+  CanvasBasedGrid::Instance->MoveToPanelOrGridState(CanvasBasedGrid::kSettingsPanel);
 }
 
 }  // namespace tolm

@@ -28,8 +28,14 @@ class Bugsnag {
 
   virtual void leaveBreadcrumb(const std::string& name, BreadcrumbType type,
                                const TextMap& metadata) = 0;
-  /// Reports an exception that the app has handled.
-  virtual void notify(const std::string& errorClass, const std::string& message) = 0;
+  /// One exception of a report.
+  struct Error {
+    std::string errorClass;
+    std::string message;
+  };
+
+  /// Reports an exception that the app has handled, followed by the ones that caused it.
+  virtual void notify(const std::vector<Error>& exceptions) = 0;
 };
 
 }  // namespace tolm

@@ -7,7 +7,8 @@ namespace tolm {
 /// What the program knows about itself and the machine when it starts.
 struct ApplicationInfo {
   std::string version = "1.0.2";
-  std::string language = "en";  ///< The two-letter code of the person's language.
+  std::string language = "en";           ///< The ISO 639 code of the person's language.
+  std::string languageName = "English";  ///< Its English name, or "Unknown".
   std::string deviceModel = "Desktop";
   std::string deviceId;  ///< Stable for this machine; empty when there is none.
   std::string operatingSystem = "Linux";
