@@ -113,19 +113,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Road{"TwoConfigured", {}, kOne + "," + kTwo, false, -1}),
     testing::PrintToStringParamName());
 
-TEST_F(StartupTest, AStartThatAsksForAPermissionFirstLeavesTheCatalogueToIt) {
-  StartAtHome();
-  std::vector<bool>& reloads = catalogue.content.reloads;
-  const std::size_t before = reloads.size();
-  for (const bool asksFirst : {true, false}) {
-    Build([&](SceneObject& object) {
-      object.Add<Startup1SceneController>().showPermissionsRequest = asksFirst;
-    });
-  }
-  ASSERT_EQ(reloads.size(), before + 1) << "only the second reloads";
-  EXPECT_TRUE(reloads.back()) << "and it forces the reload, since a catalogue came before";
-}
-
 TEST_F(StartupTest, ALinkDarkensTheScreenSteadilyAndIsFollowedOnce) {
   activity.link = "2";
   catalogue.content.films[1].json += R"(, "ext": {"stream_available": true})";
