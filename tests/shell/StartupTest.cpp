@@ -74,14 +74,15 @@ void PrintTo(const Road& road, std::ostream* out) { *out << road.name; }
 
 class StartupRoadTest : public StartupTest, public testing::WithParamInterface<Road> {};
 
-// Film 1 is on the device, 2 can be streamed, 3 needs an update, 4 can only be downloaded and 5
-// lacks the "ext" that would say.
+// Film 1 is on the device, 2 can be streamed, 3 needs an update, 4 can only be downloaded and has
+// an empty short name, and 5 lacks the "ext" that would say.
 TEST_P(StartupRoadTest, LeadsWhereItShould) {
   const Road& road = GetParam();
   catalogue.downloads.states[1] = DownloadPlugin::ContentState::DOWNLOADED;
   catalogue.downloads.states[3] = DownloadPlugin::ContentState::DOWNLOADED_WITH_UPDATE;
   catalogue.content.films[1].json += R"(, "short_name": "reef", "ext": {"stream_available": true})";
-  catalogue.content.films.push_back({4, "Four", R"("ext": {"stream_available": false})"});
+  catalogue.content.films.push_back(
+      {4, "Four", R"("short_name": "", "ext": {"stream_available": false})"});
   catalogue.content.films.push_back({5, "Five", R"("str_id": "five")"});
   catalogue.content.configuration = R"({"contentConfiguration": [)" + road.configuredFilms + "]}";
   activity.link = road.link;
@@ -107,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Road{"NotStreamable", "4", "", false, 4},
                     Road{"Missing", "films/123", "", false, -1},
                     Road{"WithoutExt", "five", "", false, -1},
-                    Road{"EndsInSlash", "https://films.example/", "", false, -1},
+                    Road{"EndsInSlash", "https://films.example/", "", false, 4},
                     Road{"ConfiguredBeatsLink", "2", kOne, true, 1},
                     Road{"ConfiguredButAbsent", {}, kTwo, false, -1},
                     Road{"TwoConfigured", {}, kOne + "," + kTwo, false, -1}),
