@@ -204,7 +204,8 @@ TEST_F(OlderCacheTest, RenewsThePicturesOfADownloadedFilm) {
   EXPECT_THAT(ContentDownloader::GetJsonValuesForId(1),
               testing::HasSubstr(R"("video":"film.mp4")"));
   EXPECT_FALSE(exists(home / "1-detail.jpg"));
-  EXPECT_EQ(log.Count("NOT DELETED"), 0);
+  EXPECT_EQ(log.Count("NOT DELETED OLD detail THUMBNAILS"), 1);
+  EXPECT_EQ(log.Count("NOT DELETED OLD main THUMBNAILS"), 0);
 }
 
 TEST_F(OlderCacheTest, KeepsTheDownloadedPictureOfAFilmFromAnyFolder) {

@@ -152,7 +152,7 @@ bool TolmCaching2::LoadDownloadedIcon(const TOLM_VIDEODATA& film, const fs::path
   const bool changed =
       present && CompareIcons(address, name) &&
       file != Service<DownloadRequestPlugin>::Get().getLocalVideoPath(film.id, address);
-  if (changed && !ContentDownloader::deleteFile(file)) {
+  if (changed && ContentDownloader::deleteFile(file)) {
     Log::Info(fmt::format("NOT DELETED OLD {} THUMBNAILS", iconNum == 0 ? "main" : "detail"));
   }
   Start(LoadImage(present && !changed ? FileAddress(file) : address, film.id, iconNum));
