@@ -190,12 +190,23 @@ TEST_F(OlderCacheTest, DownloadsThatEndOrGoBeforeThePicturesAreListedChangeNothi
 }
 
 TEST_F(OlderCacheTest, RenewsThePicturesOfADownloadedFilm) {
-  Publish({Film(1)});
+  // Fewer than four tracks, and one more in the catalogue by then than in the download.
+  const auto withTracks = [&](int count) {
+    std::vector<std::string> tracks;
+    for (int i = 0; i < count; ++i) {
+      tracks.push_back(fmt::format(R"("{}")", server.Url(fmt::format("/1/{}.ogg", i))));
+      server.Put(fmt::format("/1/{}.ogg", i), "sound");
+    }
+    return Film(1, fmt::format(R"("cameras": [{{"video": "{}", "video_format": "mono",
+        "audio": [{}]}}])",
+                               server.Url("/1/film.mp4"), fmt::join(tracks, ", ")));
+  };
+  Publish({withTracks(2)});
   Start();
   Download(1);
   const auto home = std::filesystem::path(ContentDownloader::GetJsonPathForId(1)).parent_path();
   server.Put("/images/new.jpg", Picture(9));
-  Publish({ReplaceAll(Film(1), "1-detail.jpg", "new.jpg")});
+  Publish({ReplaceAll(withTracks(3), "1-detail.jpg", "new.jpg")});
   Start();
   EXPECT_EQ(Width(Cache::GetVideoDetailIcon(1)), 9);
   ASSERT_TRUE(Await([] {

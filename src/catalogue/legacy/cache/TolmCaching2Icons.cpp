@@ -1,5 +1,6 @@
 // Where each film's two pictures come from: its download, the cache or the network.
 
+#include <algorithm>
 #include <cstring>
 
 #include "catalogue/downloads/ContentDownloader.h"
@@ -165,9 +166,14 @@ void TolmCaching2::RequestChangedIcons(TOLM_VIDEODATA& film, const fs::path& fol
     address = getUrlFromString(*address) + "/" + name;
   };
   if (!TOLM_JSON::IsBlank(film.video)) keepFile(film.video, local_videos.at(film.id));
-  for (std::size_t i = 0; film.audio && i < film.audio->size() && i < 4; ++i) {
+  // Only as far as both lists go: failing here would leave the old picture deleted and the new
+  // one never asked for. A track that the download lacks keeps its address.
+  const TOLM_VIDEODATA::Texts& kept = local_audios.at(film.id);
+  const std::size_t tracks =
+      std::min({film.audio ? film.audio->size() : 0, kept ? kept->size() : 0, std::size_t{4}});
+  for (std::size_t i = 0; i < tracks; ++i) {
     if (TOLM_JSON::IsBlank((*film.audio)[i])) continue;
-    keepFile((*film.audio)[i], local_audios.at(film.id).value().at(i).value_or(""));
+    keepFile((*film.audio)[i], (*kept)[i].value_or(""));
   }
   ContentDownloader::DownloadContent(film.id, {AddressOf(film, 0), AddressOf(film, 1)},
                                      folder.native(), film.ToJSONString(false));
