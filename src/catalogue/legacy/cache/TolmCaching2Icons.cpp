@@ -52,23 +52,24 @@ void TolmCaching2::FindCachedIcons() {
 
 Routine TolmCaching2::DownloadJSONIcons() {
   icons.clear();
-  // An error report may replace the documents while this routine waits.
-  std::vector<VideoRecordPtr> films;
-  for (const DocumentPtr& document : documents) {
-    films.insert(films.end(), document->videoData.begin(), document->videoData.end());
-  }
-  for (const VideoRecordPtr& film : films) {
-    if (icons.contains(film->id)) continue;
-    icons[film->id].data = film;
-    if (film->contentDownloaded) {
-      LoadDownloadedIcons(*film);
-    } else if (cachedIcons0.contains(film->id) && cachedIcons1.contains(film->id)) {
-      auto load = LoadCachedIcons(film);
-      co_await load;
-    } else {
-      LoadFromNetwork(*film);
+  // An error report puts a new list in place of the documents while this routine waits; the walk
+  // goes on through the list as it was.
+  const std::vector<DocumentPtr> walked = documents;
+  for (const DocumentPtr& document : walked) {
+    for (std::size_t i = 0; i < document->videoData.size(); ++i) {
+      const VideoRecordPtr film = document->videoData[i];
+      if (icons.contains(film->id)) continue;
+      icons[film->id].data = film;
+      if (film->contentDownloaded) {
+        LoadDownloadedIcons(*film);
+      } else if (cachedIcons0.contains(film->id) && cachedIcons1.contains(film->id)) {
+        auto load = LoadCachedIcons(film);
+        co_await load;
+      } else {
+        LoadFromNetwork(*film);
+      }
+      co_await EndOfFrame();
     }
-    co_await EndOfFrame();
   }
   Log::Info("ALL ICONS LOADING");
   while (currentQueue > 0) co_await NextFrame();
