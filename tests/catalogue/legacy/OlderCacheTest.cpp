@@ -90,6 +90,7 @@ class OlderCacheTest : public AppTest {
 
 TEST_F(OlderCacheTest, StartsOnlineAndFilters) {
   server.SetHeader("/probe", "X-Detected-Country", "FR");
+  // Film 7 is listed twice: it is shown once, loads its pictures once, and a refresh still ends.
   Publish({Film(7), Film(2, R"("ext": {"region_blacklist": ["FR"]})"),
            Film(3, R"("ext": {"emergency_hide": true})"),
            Film(4, R"("expiration_date": "2001-01-01T10:00")"),
