@@ -263,6 +263,23 @@ TEST_F(DialogTest, ADialogThatAnAnswerAsksForIsNotClosedWithTheQuestion) {
   EXPECT_TRUE(IsGone());
 }
 
+TEST_F(DialogTest, ADialogAskedForAsAnotherClosesIsTheOneOnScreen) {
+  bool asked = false;
+  ErrorSystem::ErrorClosedEvent.Subscribe(&asked, [&asked] {
+    if (!std::exchange(asked, true)) ErrorSystem::ReportError(ErrorType::LostNetwork);
+  });
+  Show(ErrorType::Generic);
+  ClickText("OK");
+  RunSeconds(1);
+  EXPECT_TRUE(ErrorSystem::errorVisible());
+  EXPECT_EQ(ErrorSystem::activeErrorType, ErrorType::LostNetwork);
+  // So the network's return takes it away, as it does any dialog that says it was lost.
+  catalogue.network.Change(true);
+  EXPECT_TRUE(IsGone());
+  EXPECT_THAT(closed, ElementsAre(ErrorType::Generic, ErrorType::LostNetwork));
+  ErrorSystem::ErrorClosedEvent.Unsubscribe(&asked);
+}
+
 TEST_F(DialogTest, WithoutACameraItFreesTheInputAgain) {
   Camera::Main()->SetEnabled(false);
   ErrorSystem::ReportError(ErrorType::Generic);
