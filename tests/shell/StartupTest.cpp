@@ -133,6 +133,23 @@ TEST_F(StartupTest, ALinkDarkensTheScreenSteadilyAndIsFollowedOnce) {
   EXPECT_TRUE(catalogue.content.reloads.back()) << "the second load is forced";
 }
 
+TEST_F(StartupTest, WithoutAFadeToDarkenTheScreenAFilmIsLaunchedAtOnce) {
+  catalogue.downloads.states[1] = DownloadPlugin::ContentState::DOWNLOADED;
+  catalogue.content.configuration = "{\"contentConfiguration\": [" + kOne + "]}";
+  catalogue.content.answers = false;
+  Launch();
+  ASSERT_TRUE(RunUntilState(STARTUP1));
+  CameraFadeController::OfMainCamera()->Destroy();
+  RunFrames();
+  ASSERT_FALSE(CameraFadeController::OfMainCamera());
+
+  catalogue.content.answers = true;
+  catalogue.content.Deliver();
+  catalogue.content.fetchConfigurationData();
+  EXPECT_TRUE(LeavesForFilm());
+  EXPECT_EQ(chosen, 1);
+}
+
 TEST_F(StartupTest, FilmsOnTheDeviceFromElsewhereAreCountedOnceInARun) {
   for (const int id : {2, 3}) {
     catalogue.content.films[id - 1].json += R"(, "content_location": "sideloaded")";
