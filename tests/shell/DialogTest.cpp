@@ -235,9 +235,10 @@ TEST_F(DialogTest, AQueuedCustomDialogShowsItsOwnTextsWhateverCameBetween) {
 
 TEST_F(DialogTest, RequestsThatCrossAFadeAreNotLost) {
   for (const int frames : {0, 5}) {
-    ErrorSystem::ReportError(ErrorType::Generic);
+    // The network is back while the dialog that says it was lost fades in.
+    ErrorSystem::ReportError(ErrorType::LostNetwork);
     RunFrames(frames);
-    ErrorSystem::HideErrorGUI();
+    catalogue.network.Change(true);
     EXPECT_TRUE(IsGone()) << "hidden " << frames << " frames into the fade-in";
 
     Show(ErrorType::Generic);
