@@ -18,12 +18,11 @@ using nlohmann::json;
 
 void ReadEnvironments(SettingsSection& section, const std::filesystem::path& folder,
                       Settings& settings) {
-  const std::map<CMSInterface, const char*> names{{CMSInterface::DEVELOPMENT, "DEVELOPMENT"},
-                                                  {CMSInterface::STAGING, "STAGING"},
-                                                  {CMSInterface::RELEASE, "RELEASE"}};
-  for (const auto& entry : names) {
-    section.Enter(entry.second, [&](SettingsSection& environment) {
-      std::string& catalogue = settings.catalogues[entry.first];
+  using enum CMSInterface;
+  for (const CMSInterface each : {DEVELOPMENT, STAGING, RELEASE}) {
+    // The names are literals, so each view ends in a zero.
+    section.Enter(ToString(each).data(), [&](SettingsSection& environment) {
+      std::string& catalogue = settings.catalogues[each];
       environment.Read("catalogue", catalogue);
       if (!catalogue.empty() && catalogue.find("://") == std::string::npos)
         catalogue = folder / catalogue;
@@ -31,8 +30,8 @@ void ReadEnvironments(SettingsSection& section, const std::filesystem::path& fol
         environment.Fail("catalogue", fmt::format("cannot be read, since {}; give it {}", *why,
                                                   kCatalogueForms));
       }
-      environment.Read("domain", settings.deployment.environments[entry.first].domain);
-      environment.Read("auth_host", settings.deployment.environments[entry.first].authHost);
+      environment.Read("domain", settings.deployment.environments[each].domain);
+      environment.Read("auth_host", settings.deployment.environments[each].authHost);
     });
   }
 }

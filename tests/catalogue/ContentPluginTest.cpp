@@ -77,16 +77,19 @@ TEST_F(ContentPluginTest, ABadFilmIsLeftOutWithOneWarningThatNamesTheKey) {
   };
   catalogue.Add(1).patch = R"({"local_flag": true, "content_location": "sideloaded", "images": 3})";
   for (int id = 100; const auto& [patch, key] : cases) catalogue.Add(id++).patch = patch;
-  catalogue.Add(2);
+  catalogue.Add(2).patch = R"({"short_name": "<null>"})";
   catalogue.patch = R"({"categories": {"display": [9, 5, 5], "categories": [
     {"id": 5, "title": "Sea", "content_ids": [2]}, {"id": 5}, {"id": 9, "content_ids": 1}]}})";
-  PublishAndLaunch();
+  catalogue.Publish(server);
+  server.Put("/catalogue.json", ReplaceAll(catalogue.Json(), R"("<null>")", "null"));
+  Launch();
   Reload();
 
   EXPECT_THAT(Loader().availableIds, ElementsAre(1, 2));
   EXPECT_FALSE(Loader().isLocal(1) || Loader().isSideloaded(1));
   EXPECT_THAT(Loader().GetCategories()->display, ElementsAre(5));
   EXPECT_THAT(Loader().GetCategoryData(5), ElementsAre(2));
+  EXPECT_FALSE(Loader().getContentForId("")) << "a missing short name is no empty one";
   // Keys inside others are named by their whole path, as a publisher looks for them.
   for (int id = 100; const auto& [patch, key] : cases) {
     const std::string name = fmt::format("(\"Film {}\")", id++);

@@ -94,6 +94,17 @@ TEST_F(LoaderTest, ACatalogueThatTakesLongerNeverReplacesANewerOne) {
   // Either the older catalogue is let go or, wrongly, it is put in place.
   ASSERT_TRUE(RunUntil([&] { return lastOfOlder.expired() || loader.MContent.size() > 1; }));
   EXPECT_THAT(loader.availableIds, ElementsAre(7));
+
+  // The same through the content plug-in, whose feeds are read on workers in turn.
+  std::string longer = "[";
+  for (int id = 1; id <= 200'000; ++id) longer += fmt::format(R"({{"id": {}}},)", id);
+  longer.back() = ']';
+  fake.content.listener->onContentUpdated(longer);
+  RunFrames(1);
+  fake.content.listener->onContentUpdated(R"([{"id": 8}])");
+  ASSERT_TRUE(RunUntil(
+      [&] { return log.Count("a catalogue feed is dropped") > 0 || loader.MContent.size() > 1; }));
+  EXPECT_TRUE(RunUntil([&] { return loader.availableIds == std::vector{8}; }));
 }
 
 TEST_F(LoaderTest, AnEmptyFeedPublishesNoFilmsAndAnUnknownSourceIsNone) {

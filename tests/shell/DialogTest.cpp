@@ -235,9 +235,10 @@ TEST_F(DialogTest, AQueuedCustomDialogShowsItsOwnTextsWhateverCameBetween) {
 
 TEST_F(DialogTest, RequestsThatCrossAFadeAreNotLost) {
   for (const int frames : {0, 5}) {
-    ErrorSystem::ReportError(ErrorType::Generic);
+    // The network is back while the dialog that says it was lost fades in.
+    ErrorSystem::ReportError(ErrorType::LostNetwork);
     RunFrames(frames);
-    ErrorSystem::HideErrorGUI();
+    catalogue.network.Change(true);
     EXPECT_TRUE(IsGone()) << "hidden " << frames << " frames into the fade-in";
 
     Show(ErrorType::Generic);
@@ -261,6 +262,23 @@ TEST_F(DialogTest, ADialogThatAnAnswerAsksForIsNotClosedWithTheQuestion) {
   EXPECT_EQ(ErrorSystem::activeErrorType, ErrorType::HardDriveFull);
   ClickText("OK");
   EXPECT_TRUE(IsGone());
+}
+
+TEST_F(DialogTest, ADialogAskedForAsAnotherClosesIsTheOneOnScreen) {
+  bool asked = false;
+  ErrorSystem::ErrorClosedEvent.Subscribe(&asked, [&asked] {
+    if (!std::exchange(asked, true)) ErrorSystem::ReportError(ErrorType::LostNetwork);
+  });
+  Show(ErrorType::Generic);
+  ClickText("OK");
+  RunSeconds(1);
+  EXPECT_TRUE(ErrorSystem::errorVisible());
+  EXPECT_EQ(ErrorSystem::activeErrorType, ErrorType::LostNetwork);
+  // So the network's return takes it away, as it does any dialog that says it was lost.
+  catalogue.network.Change(true);
+  EXPECT_TRUE(IsGone());
+  EXPECT_THAT(closed, ElementsAre(ErrorType::Generic, ErrorType::LostNetwork));
+  ErrorSystem::ErrorClosedEvent.Unsubscribe(&asked);
 }
 
 TEST_F(DialogTest, WithoutACameraItFreesTheInputAgain) {

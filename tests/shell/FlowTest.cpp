@@ -63,6 +63,19 @@ TEST_F(FlowTest, PanelsReturnToTheStateBeforeThem) {
   EXPECT_EQ(activity.launches2D, 1);
 }
 
+using BackStackTest = EngineTest;
+
+TEST_F(BackStackTest, ClosingAPanelThatNothingCameBeforeKeepsItsState) {
+  auto& controller = SceneObject::Create("State").Add<StateController>();
+  std::vector<StateController::eState> told;
+  StateController::OnStateChanged.Subscribe(this, [&](auto state) { told.push_back(state); });
+  controller.SetState(KEYBOARD);
+  controller.onSceneFinished();
+  EXPECT_EQ(controller.State(), KEYBOARD);
+  EXPECT_THAT(told, ElementsAre(KEYBOARD));
+  StateController::OnStateChanged.Unsubscribe(this);
+}
+
 TEST_F(FlowTest, ALostNetworkShowsADialogUntilItIsBack) {
   catalogue.network.Change(false);
   catalogue.network.Change(true);

@@ -6,6 +6,7 @@
 #include "platform/host/Deployment.h"
 #include "shell/qa/AndroidStagingManager.h"
 #include "shell/qa/EnvironmentManager.h"
+#include "shell/qa/EnvironmentSwitcher.h"
 #include "shell/qa/FPSCounter.h"
 #include "shell/qa/InputHandler.h"
 #include "shell/qa/QAMenu.h"
@@ -148,6 +149,12 @@ TEST_F(QATest, TheEnvironmentInUseIsGreenAndAnotherStartsTheFlowOver) {
   EXPECT_EQ(stored.getCMSEnvironmentPref(), CMSInterface::DEVELOPMENT);
   EXPECT_TRUE(RunUntil([this] { return !catalogue.content.reloads.empty(); }));
   EXPECT_EQ(activity.restarts, 0);
+
+  EnvironmentSwitcher::SwitchToEnvironment("STAGING");
+  EXPECT_EQ(stored.getCMSEnvironmentPref(), CMSInterface::STAGING);
+  EXPECT_THROW(EnvironmentSwitcher::SwitchToEnvironment("PROD"), std::invalid_argument)
+      << "the menu's own name for it";
+  EXPECT_EQ(stored.getCMSEnvironmentPref(), CMSInterface::STAGING);
 }
 
 TEST_F(QATest, AnalyticsIsToldWhichServicesAreUsed) {

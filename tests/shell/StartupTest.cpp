@@ -74,14 +74,15 @@ void PrintTo(const Road& road, std::ostream* out) { *out << road.name; }
 
 class StartupRoadTest : public StartupTest, public testing::WithParamInterface<Road> {};
 
-// Film 1 is on the device, 2 can be streamed, 3 needs an update, 4 can only be downloaded and 5
-// lacks the "ext" that would say.
+// Film 1 is on the device, 2 can be streamed, 3 needs an update, 4 can only be downloaded and has
+// an empty short name, and 5 lacks the "ext" that would say.
 TEST_P(StartupRoadTest, LeadsWhereItShould) {
   const Road& road = GetParam();
   catalogue.downloads.states[1] = DownloadPlugin::ContentState::DOWNLOADED;
   catalogue.downloads.states[3] = DownloadPlugin::ContentState::DOWNLOADED_WITH_UPDATE;
   catalogue.content.films[1].json += R"(, "short_name": "reef", "ext": {"stream_available": true})";
-  catalogue.content.films.push_back({4, "Four", R"("ext": {"stream_available": false})"});
+  catalogue.content.films.push_back(
+      {4, "Four", R"("short_name": "", "ext": {"stream_available": false})"});
   catalogue.content.films.push_back({5, "Five", R"("str_id": "five")"});
   catalogue.content.configuration = R"({"contentConfiguration": [)" + road.configuredFilms + "]}";
   activity.link = road.link;
@@ -107,24 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Road{"NotStreamable", "4", "", false, 4},
                     Road{"Missing", "films/123", "", false, -1},
                     Road{"WithoutExt", "five", "", false, -1},
-                    Road{"EndsInSlash", "https://films.example/", "", false, -1},
+                    Road{"EndsInSlash", "https://films.example/", "", false, 4},
                     Road{"ConfiguredBeatsLink", "2", kOne, true, 1},
                     Road{"ConfiguredButAbsent", {}, kTwo, false, -1},
                     Road{"TwoConfigured", {}, kOne + "," + kTwo, false, -1}),
     testing::PrintToStringParamName());
-
-TEST_F(StartupTest, AStartThatAsksForAPermissionFirstLeavesTheCatalogueToIt) {
-  StartAtHome();
-  std::vector<bool>& reloads = catalogue.content.reloads;
-  const std::size_t before = reloads.size();
-  for (const bool asksFirst : {true, false}) {
-    Build([&](SceneObject& object) {
-      object.Add<Startup1SceneController>().showPermissionsRequest = asksFirst;
-    });
-  }
-  ASSERT_EQ(reloads.size(), before + 1) << "only the second reloads";
-  EXPECT_TRUE(reloads.back()) << "and it forces the reload, since a catalogue came before";
-}
 
 TEST_F(StartupTest, ALinkDarkensTheScreenSteadilyAndIsFollowedOnce) {
   activity.link = "2";
@@ -143,6 +131,23 @@ TEST_F(StartupTest, ALinkDarkensTheScreenSteadilyAndIsFollowedOnce) {
   ASSERT_TRUE(RunUntil([] { return CurrentState() == STARTUP1; }));
   EXPECT_FALSE(LeavesForFilm());
   EXPECT_TRUE(catalogue.content.reloads.back()) << "the second load is forced";
+}
+
+TEST_F(StartupTest, WithoutAFadeToDarkenTheScreenAFilmIsLaunchedAtOnce) {
+  catalogue.downloads.states[1] = DownloadPlugin::ContentState::DOWNLOADED;
+  catalogue.content.configuration = "{\"contentConfiguration\": [" + kOne + "]}";
+  catalogue.content.answers = false;
+  Launch();
+  ASSERT_TRUE(RunUntilState(STARTUP1));
+  CameraFadeController::OfMainCamera()->Destroy();
+  RunFrames();
+  ASSERT_FALSE(CameraFadeController::OfMainCamera());
+
+  catalogue.content.answers = true;
+  catalogue.content.Deliver();
+  catalogue.content.fetchConfigurationData();
+  EXPECT_TRUE(LeavesForFilm());
+  EXPECT_EQ(chosen, 1);
 }
 
 TEST_F(StartupTest, FilmsOnTheDeviceFromElsewhereAreCountedOnceInARun) {

@@ -93,7 +93,7 @@ void CreskEventListener::ContentDownloadFailed(int contentId, const std::string&
                  {"contentLocation", kUnknown}};
   if (const DisplayContentPtr film = FindFilm(contentId)) {
     values["contentTitle"] = film->Title;
-    values["contentStrId"] = film->str_id;
+    values["contentStrId"] = film->str_id.value_or("");
     AddWhereItIs(*film, values);
   }
   CreskAPI::analytics().AppError(wasForStream ? "streamDownloadFailed" : "downloadError", error,

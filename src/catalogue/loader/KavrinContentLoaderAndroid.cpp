@@ -84,7 +84,10 @@ Routine KavrinContentLoaderAndroid::Parse(std::string feed, int number) {
   co_await ToMainThread();
 
   // A long feed may be overtaken by a shorter one that came after it.
-  if (number < newestParsed) co_return;
+  if (number < newestParsed) {
+    Log::Info("a catalogue feed is dropped, since a newer one was read first");
+    co_return;
+  }
   newestParsed = number;
   listener->onContentUpdate(std::move(films));
 }

@@ -14,8 +14,6 @@
 namespace tolm {
 
 DisplayContentPtr KavrinContentLoader::getContentForId(const std::string& id) const {
-  // An empty text would match every film that has no short name.
-  if (id.empty()) return nullptr;
   const auto found = std::ranges::find_if(
       MContent, [&](const auto& film) { return film->str_id == id || film->shortName == id; });
   return found == MContent.end() ? nullptr : *found;

@@ -108,7 +108,7 @@ const ExternalData& DisplayContent::Ext() const {
 }
 
 std::string DisplayContent::GetTrackingId() const {
-  return str_id.empty() ? fmt::format("{}_NOT_CONVERTED", id) : str_id;
+  return str_id.value_or("").empty() ? fmt::format("{}_NOT_CONVERTED", id) : *str_id;
 }
 
 std::string DisplayContent::contentWarning() const {

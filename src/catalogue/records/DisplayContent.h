@@ -35,10 +35,11 @@ struct DisplayContent;
 /// Shared, so that a page can hold on to a record while a newer catalogue replaces it.
 using DisplayContentPtr = std::shared_ptr<DisplayContent>;
 
-/// One film of the catalogue. A text that the feed leaves out is empty.
+/// One film of the catalogue. A text that the feed leaves out is empty, but for the two by which
+/// a link may name the film, where an empty one names a film and a missing one none.
 struct DisplayContent {
   int id = 0;
-  std::string str_id;
+  std::optional<std::string> str_id;
   std::string Title;
   std::string Author;
   std::string Description;
@@ -46,7 +47,7 @@ struct DisplayContent {
   std::string timerColor;
   std::string timerBgColor;
   std::string eventId;
-  std::string shortName;
+  std::optional<std::string> shortName;
   std::string newReleaseBadge;
   bool comingSoon = false;
   std::string comingSoonBadge;

@@ -17,8 +17,6 @@ constexpr const char* kCountry = "country";
 constexpr const char* kPartner = "partner";
 constexpr const char* kWatermark = "watermark";
 
-constexpr std::array<std::string_view, 3> kEnvironmentNames = {"DEVELOPMENT", "STAGING", "RELEASE"};
-
 std::string ToAddress(const std::string& where) {
   if (where.empty() || Address::IsWeb(where)) return where;
   std::filesystem::path path = where.starts_with("file://") ? Address::ToPathOrWeb(where) : where;
@@ -56,13 +54,11 @@ std::string CatalogueChoice::WithParameters(std::string address) const {
 }
 
 std::optional<CMSInterface> CatalogueChoice::getCMSEnvironmentPref() const {
-  const auto found = std::ranges::find(kEnvironmentNames, store.GetString(kEnvironment));
-  if (found == kEnvironmentNames.end()) return std::nullopt;
-  return CMSInterface(found - kEnvironmentNames.begin());
+  return CMSInterfaceNamed(store.GetString(kEnvironment));
 }
 
 void CatalogueChoice::setCMSEnvironmentPref(CMSInterface environment) {
-  store.SetString(kEnvironment, std::string(kEnvironmentNames.at(static_cast<int>(environment))));
+  store.SetString(kEnvironment, std::string(ToString(environment)));
 }
 
 bool CatalogueChoice::getUnlistedAllowedPref(bool fallback) const {

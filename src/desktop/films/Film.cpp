@@ -61,6 +61,10 @@ std::string ReadRecord(const JsonFields& film) {
                      "coming_soon_badge", "launch_date", "expires", "playback", "content_filesize",
                      "update_reason", "content_quality"},
                     record);
+  // A link names a film by an empty key, but never by a missing one.
+  for (const char* key : {"str_id", "short_name"}) {
+    if (const json* given = film.Find(key); given && given->is_null()) record[key] = nullptr;
+  }
   Copy<bool>(film, {"coming_soon"}, record);
   Copy<double>(film, {"credit_start_time"}, record);
   Copy<std::vector<std::string>>(film, {"keywords", "warnings"}, record);

@@ -72,7 +72,7 @@ void Page::SetCurrent(int content, bool calledFromUpdate) {
 
 void Page::BuildAnalyticsProperties() {
   creskProps = {{"contentTitle", data->Title},
-                {"contentStrId", data->str_id},
+                {"contentStrId", data->str_id.value_or("")},
                 {"contentIntId", std::to_string(data->id)}};
   const std::vector<int> versions =
       KavrinContentLoader::Instance->getLocalContentVersionInfo(data->id);

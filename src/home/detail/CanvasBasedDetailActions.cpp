@@ -28,7 +28,7 @@ void Page::ClickedDownloadButton() {
   if (isUpdate || data->updateNeeded) {
     TextMap values = creskProps;
     values.Remove("contentStrId");
-    CreskAPI::analytics().ContentEvent("update", data->str_id, values);
+    CreskAPI::analytics().ContentEvent("update", data->str_id.value_or(""), values);
   }
   KavrinContentLoader::Instance->DownloadContent(data->id);
   // Not left to the plug-in's message: a download that fails at once would never be seen to have

@@ -1,12 +1,30 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tolm {
 
 /// The environments that a catalogue can come from.
 enum class CMSInterface { DEVELOPMENT, STAGING, RELEASE };
+
+/// Their names, in their order, as the content manager and the settings spell them.
+inline constexpr std::array<std::string_view, 3> kCMSInterfaceNames = {"DEVELOPMENT", "STAGING",
+                                                                       "RELEASE"};
+
+inline std::string_view ToString(CMSInterface environment) {
+  return kCMSInterfaceNames.at(static_cast<std::size_t>(environment));
+}
+
+/// Empty for a name that is no environment's.
+inline std::optional<CMSInterface> CMSInterfaceNamed(std::string_view name) {
+  const auto found = std::ranges::find(kCMSInterfaceNames, name);
+  if (found == kCMSInterfaceNames.end()) return std::nullopt;
+  return CMSInterface(found - kCMSInterfaceNames.begin());
+}
 
 /// The stored choices that decide which catalogue is asked for, and how; a `Service`.
 class ContentManager {

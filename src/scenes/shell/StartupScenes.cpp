@@ -66,8 +66,7 @@ void BuildStartupScene(Scene& scene) {
   AddSplash(scene);
   // Here rather than earlier, so that analytics is listening when it reports the link.
   scene.Add("DeeplinkManager").Add<DeeplinkManager>();
-  auto& controller = scene.Add("Startup1SceneController").Add<Startup1SceneController>();
-  controller.showPermissionsRequest = false;  // Nothing here needs a permission before the films.
+  scene.Add("Startup1SceneController").Add<Startup1SceneController>();
 }
 
 void BuildTransitionScene(Scene& scene) {

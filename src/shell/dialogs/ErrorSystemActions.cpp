@@ -73,20 +73,22 @@ void ErrorSystem::ErrorButtonCTriggered() {
 
 Routine ErrorSystem::PerformButtonAction(ErrorButtonAction action) {
   const int answered = dialogNumber;
+  bool closes = true;
   if (action == OK) {
     ErrorOKSelectedHandler.Raise();
     if (activeErrorType == ErrorType::VideoPlayerError) TransitionController::GoTo(Levels::Home);
   } else if (action == Refresh) {
-    if (!TryAgain()) co_return;
+    closes = TryAgain();
   } else if (action == BackToMenu || action == ContinueOffline) {
     co_await ReturnToMenu();
   } else if (kAnswers.contains(action)) {
     kAnswers.at(action)->Raise();
   } else {
     if (action == OpenPlatformStore) ErrorOpenPlatformStoreSelectedHandler.Raise();
-    co_return;
+    closes = false;
   }
-  if (dialogNumber == answered) co_await HideError();
+  if (closes && dialogNumber == answered) co_await HideError();
+  co_await EndOfFrame();
 }
 
 bool ErrorSystem::Connected() { return PS4TolmVideo::ConnectionUp(); }

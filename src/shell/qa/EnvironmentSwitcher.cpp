@@ -1,5 +1,10 @@
 #include "shell/qa/EnvironmentSwitcher.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <stdexcept>
+
 #include "catalogue/loader/KavrinContentLoader.h"
 #include "platform/engine/core/Service.h"
 #include "shell/flow/StateController.h"
@@ -18,12 +23,17 @@ void EnvironmentSwitcher::OnFirstFrame() {
   button.TweenColorUpdate(0);
 }
 
-void EnvironmentSwitcher::SwitchToEnvironment(CMSInterface environment) {
-  Service<ContentManager>::Get().setCMSEnvironmentPref(environment);
+void EnvironmentSwitcher::SwitchToEnvironment(const std::string& envStr) {
+  const auto environment = CMSInterfaceNamed(envStr);
+  if (!environment) {
+    throw std::invalid_argument(fmt::format("no environment is called \"{}\"; name one of {}",
+                                            envStr, fmt::join(kCMSInterfaceNames, ", ")));
+  }
+  Service<ContentManager>::Get().setCMSEnvironmentPref(*environment);
 }
 
 void EnvironmentSwitcher::RestartIn(CMSInterface environment) {
-  SwitchToEnvironment(environment);
+  Service<ContentManager>::Get().setCMSEnvironmentPref(environment);
   StateController::instance->reset();
 }
 

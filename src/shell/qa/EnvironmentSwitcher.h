@@ -17,8 +17,9 @@ class EnvironmentSwitcher : public Component {
   void StagingClicked() const { RestartIn(CMSInterface::STAGING); }
   void ReleaseClicked() const { RestartIn(CMSInterface::RELEASE); }
 
-  /// Only stores it.
-  static void SwitchToEnvironment(CMSInterface environment);
+  /// Only stores the environment of that name, such as "STAGING". Throws for a name that is no
+  /// environment's.
+  static void SwitchToEnvironment(const std::string& envStr);
 
  private:
   void OnFirstFrame() override;

@@ -48,7 +48,7 @@ void Startup1SceneController::OnCreate() {
   listener->Del_OnContentUpdated = [this](const auto& ids) { OnContentUpdated(ids); };
   listener->Del_OnConfigurationUpdated = [this](const auto& config) { OnConfigUpdated(config); };
   Loader().AddListener(listener);
-  if (!showPermissionsRequest) Loader().ReloadAllContent(KavrinContentLoader::HasLoadedData);
+  Loader().ReloadAllContent(KavrinContentLoader::HasLoadedData);
   Loader().FetchConfigurationData();
 }
 
@@ -82,6 +82,7 @@ Routine Startup1SceneController::Run() {
   } else {
     AnalyzeContentOrigins();
     LoadHome();
+    co_await EndOfFrame();
   }
 }
 

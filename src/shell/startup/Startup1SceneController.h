@@ -15,10 +15,6 @@ class Startup1SceneController : public Component {
  public:
   static inline bool AnalyzeContentOriginsRanAlready = false;
 
-  /// A scene setting: on, the scene leaves the catalogue as it is, for a permission request to
-  /// come first. Off in this app.
-  bool showPermissionsRequest = false;
-
   void LoadVideoPlayer(int id);
   static void LoadHome();
   /// Reports how many films on the device did not come from a download, once in a run.

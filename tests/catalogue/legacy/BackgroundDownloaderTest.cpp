@@ -160,6 +160,9 @@ TEST_F(BackgroundDownloaderTest, TheQueueIsReconciledAfterThreeDisagreements) {
   beat(1, R"("queued": [4, 9])");
   EXPECT_THAT(queue.downloadQueue, ElementsAre(4, 9));
 
+  // Film 9's record is damaged: a folder stands where the file should be, so it is asked for again.
+  std::filesystem::current_path(folder.Path());
+  create_directories(Downloader::downloadDirectory_path / "9" / Downloader::f_data);
   beat(3, R"("currentdownload": {"id": 4})");
   EXPECT_EQ(log.Count("Sending request again"), 0);
   RunSeconds(3.1);

@@ -90,6 +90,7 @@ class OlderCacheTest : public AppTest {
 
 TEST_F(OlderCacheTest, StartsOnlineAndFilters) {
   server.SetHeader("/probe", "X-Detected-Country", "FR");
+  // Film 7 is listed twice: it is shown once, loads its pictures once, and a refresh still ends.
   Publish({Film(7), Film(2, R"("ext": {"region_blacklist": ["FR"]})"),
            Film(3, R"("ext": {"emergency_hide": true})"),
            Film(4, R"("expiration_date": "2001-01-01T10:00")"),
@@ -190,12 +191,23 @@ TEST_F(OlderCacheTest, DownloadsThatEndOrGoBeforeThePicturesAreListedChangeNothi
 }
 
 TEST_F(OlderCacheTest, RenewsThePicturesOfADownloadedFilm) {
-  Publish({Film(1)});
+  // Fewer than four tracks, and one more in the catalogue by then than in the download.
+  const auto withTracks = [&](int count) {
+    std::vector<std::string> tracks;
+    for (int i = 0; i < count; ++i) {
+      tracks.push_back(fmt::format(R"("{}")", server.Url(fmt::format("/1/{}.ogg", i))));
+      server.Put(fmt::format("/1/{}.ogg", i), "sound");
+    }
+    return Film(1, fmt::format(R"("cameras": [{{"video": "{}", "video_format": "mono",
+        "audio": [{}]}}])",
+                               server.Url("/1/film.mp4"), fmt::join(tracks, ", ")));
+  };
+  Publish({withTracks(2)});
   Start();
   Download(1);
   const auto home = std::filesystem::path(ContentDownloader::GetJsonPathForId(1)).parent_path();
   server.Put("/images/new.jpg", Picture(9));
-  Publish({ReplaceAll(Film(1), "1-detail.jpg", "new.jpg")});
+  Publish({ReplaceAll(withTracks(3), "1-detail.jpg", "new.jpg")});
   Start();
   EXPECT_EQ(Width(Cache::GetVideoDetailIcon(1)), 9);
   ASSERT_TRUE(Await([] {
@@ -204,7 +216,8 @@ TEST_F(OlderCacheTest, RenewsThePicturesOfADownloadedFilm) {
   EXPECT_THAT(ContentDownloader::GetJsonValuesForId(1),
               testing::HasSubstr(R"("video":"film.mp4")"));
   EXPECT_FALSE(exists(home / "1-detail.jpg"));
-  EXPECT_EQ(log.Count("NOT DELETED"), 0);
+  EXPECT_EQ(log.Count("NOT DELETED OLD detail THUMBNAILS"), 1);
+  EXPECT_EQ(log.Count("NOT DELETED OLD main THUMBNAILS"), 0);
 }
 
 TEST_F(OlderCacheTest, KeepsTheDownloadedPictureOfAFilmFromAnyFolder) {

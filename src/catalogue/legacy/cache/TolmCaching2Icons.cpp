@@ -1,5 +1,6 @@
 // Where each film's two pictures come from: its download, the cache or the network.
 
+#include <algorithm>
 #include <cstring>
 
 #include "catalogue/downloads/ContentDownloader.h"
@@ -51,23 +52,24 @@ void TolmCaching2::FindCachedIcons() {
 
 Routine TolmCaching2::DownloadJSONIcons() {
   icons.clear();
-  // An error report may replace the documents while this routine waits.
-  std::vector<VideoRecordPtr> films;
-  for (const DocumentPtr& document : documents) {
-    films.insert(films.end(), document->videoData.begin(), document->videoData.end());
-  }
-  for (const VideoRecordPtr& film : films) {
-    if (icons.contains(film->id)) continue;
-    icons[film->id].data = film;
-    if (film->contentDownloaded) {
-      LoadDownloadedIcons(*film);
-    } else if (cachedIcons0.contains(film->id) && cachedIcons1.contains(film->id)) {
-      auto load = LoadCachedIcons(film);
-      co_await load;
-    } else {
-      LoadFromNetwork(*film);
+  // An error report puts a new list in place of the documents while this routine waits; the walk
+  // goes on through the list as it was.
+  const std::vector<DocumentPtr> walked = documents;
+  for (const DocumentPtr& document : walked) {
+    for (std::size_t i = 0; i < document->videoData.size(); ++i) {
+      const VideoRecordPtr film = document->videoData[i];
+      if (icons.contains(film->id)) continue;
+      icons[film->id].data = film;
+      if (film->contentDownloaded) {
+        LoadDownloadedIcons(*film);
+      } else if (cachedIcons0.contains(film->id) && cachedIcons1.contains(film->id)) {
+        auto load = LoadCachedIcons(film);
+        co_await load;
+      } else {
+        LoadFromNetwork(*film);
+      }
+      co_await EndOfFrame();
     }
-    co_await EndOfFrame();
   }
   Log::Info("ALL ICONS LOADING");
   while (currentQueue > 0) co_await NextFrame();
@@ -152,7 +154,7 @@ bool TolmCaching2::LoadDownloadedIcon(const TOLM_VIDEODATA& film, const fs::path
   const bool changed =
       present && CompareIcons(address, name) &&
       file != Service<DownloadRequestPlugin>::Get().getLocalVideoPath(film.id, address);
-  if (changed && !ContentDownloader::deleteFile(file)) {
+  if (changed && ContentDownloader::deleteFile(file)) {
     Log::Info(fmt::format("NOT DELETED OLD {} THUMBNAILS", iconNum == 0 ? "main" : "detail"));
   }
   Start(LoadImage(present && !changed ? FileAddress(file) : address, film.id, iconNum));
@@ -165,9 +167,14 @@ void TolmCaching2::RequestChangedIcons(TOLM_VIDEODATA& film, const fs::path& fol
     address = getUrlFromString(*address) + "/" + name;
   };
   if (!TOLM_JSON::IsBlank(film.video)) keepFile(film.video, local_videos.at(film.id));
-  for (std::size_t i = 0; film.audio && i < film.audio->size() && i < 4; ++i) {
+  // Only as far as both lists go: failing here would leave the old picture deleted and the new
+  // one never asked for. A track that the download lacks keeps its address.
+  const TOLM_VIDEODATA::Texts& kept = local_audios.at(film.id);
+  const std::size_t tracks =
+      std::min({film.audio ? film.audio->size() : 0, kept ? kept->size() : 0, std::size_t{4}});
+  for (std::size_t i = 0; i < tracks; ++i) {
     if (TOLM_JSON::IsBlank((*film.audio)[i])) continue;
-    keepFile((*film.audio)[i], local_audios.at(film.id).value().at(i).value_or(""));
+    keepFile((*film.audio)[i], (*kept)[i].value_or(""));
   }
   ContentDownloader::DownloadContent(film.id, {AddressOf(film, 0), AddressOf(film, 1)},
                                      folder.native(), film.ToJSONString(false));
