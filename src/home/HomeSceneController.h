@@ -26,7 +26,8 @@ class HomeSceneController : public Component {
 
   /// Launches a film once its separate sound has arrived, unless the wait is cancelled. Nothing in
   /// the app starts it, since the page launches a stream itself once the sound is ready
-  /// (`CanvasBasedDetail::OnFrame`); it stays for a launch that has no page to wait in.
+  /// (`CanvasBasedDetail::OnFrame`); it is kept as one of the coordinator's operations, and the
+  /// tests cover it.
   Routine LaunchVideoPlayerAfterStreamingDownload(int id, int categoryId);
   /// Closes the panel, and then the search.
   Routine HandleMenuButton();

@@ -12,8 +12,8 @@ class JuxPlayer;
 enum class MEDIAPLAYER_ERROR : int;
 
 /// The video scene's player. It waits for a streamed film's separate sound, pauses the downloads
-/// and then works the media bridge. It keeps the name of the phone's player, which is also the only
-/// one this app runs; the console's player is the other kind.
+/// and then works the media bridge. It keeps the name of the phone's player, and is the only player
+/// that this app runs.
 class AndroidVideoPlayer : public VideoPlayerController {
  public:
   static inline Ref<AndroidVideoPlayer> instance;

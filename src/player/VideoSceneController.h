@@ -32,7 +32,9 @@ class VideoSceneController : public Component {
   /// Plays that film, or leaves when there is none. Ignored while the screen fades.
   void TryPlayNextVideo(int nextVideoId);
   void RequestLaunchVideoPlayer(int id, int categoryId);
-  /// Launches a film once its separate sound has arrived.
+  /// Launches a film once its separate sound has arrived. Nothing starts it, since the offer
+  /// launches at once and the player waits for the sound; it is kept as one of the scene's
+  /// operations.
   Routine LaunchVideoPlayerAfterStreamingDownload(int id);
   void NextVideoCanceled();
   bool IsAutoQueueActive() const;

@@ -91,6 +91,8 @@ Routine JuxPlayer::SetUp() {
   }
 }
 
+// The names are the phone's, where the player was a Java object made through the native interface
+// and drew into an Android surface; here they are the desktop's player and the surface it fills.
 void JuxPlayer::initJNIPlayer() {
   MediaSurface& plugin = Service<MediaSurface>::Get();
   plugin.SetTextureParms(textureWidth, textureHeight);

@@ -95,7 +95,7 @@ class JuxPlayer : public Component, public MessageReceiver {
 
   Routine SetUp();
   /// Makes the media player and gives it the surface and the film. On the phone this crossed into
-  /// Java, whence the name.
+  /// Java through the native interface, whence the name.
   void initJNIPlayer();
   void SetPaused(bool paused);
 
@@ -153,8 +153,8 @@ class JuxPlayer : public Component, public MessageReceiver {
 
   // The picture and the direction of the sound.
   TexturePtr nativeTexture;
-  /// What the player draws into, which the phone's media surface once gave; here the texture of
-  /// the desktop's surface.
+  /// The surface that the player draws the film's frames into, named after the phone's; here the
+  /// desktop's `Surface`, whose frames reach `nativeTexture`.
   std::shared_ptr<Surface> AndroidSurface;
   int textureWidth = 3840;
   int textureHeight = 2160;

@@ -20,7 +20,8 @@ void TransitionController::GoTo(Levels level) {
 void TransitionController::OnFirstFrame() {
   StateController::instance->SetState(StateController::eState::TRANSITION_SCENE);
   const std::string next = SceneOf(NextLevel);
-  // The log has always said this, in these words, and those who read it look for them.
+  // This is the transition scene, which loads the next scene in the background. The log has always
+  // said so in these words, and those who read it look for them.
   Log::Info("LOADING SCENE VIA ORVEL-STYLE TRANSITION CONTROLLER: " + next);
   Scenes::LoadInBackground(next, LoadMode::Single);
 }
