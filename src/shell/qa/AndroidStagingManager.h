@@ -54,8 +54,8 @@ class AndroidStagingManager : public Component {
 
   static inline Ref<AndroidStagingManager> _instance;
 
-  int TapCount = 0;
-  float FirstTapSeconds = 0;
+  static inline int TapCount = 0;
+  static inline float FirstTapSeconds = 0;
 };
 
 }  // namespace tolm

@@ -70,20 +70,22 @@ Routine Startup1SceneController::Run() {
   StateController::instance->SetState(StateController::eState::STARTUP1);
   while (!configDataLoaded || !contentLoaded) co_await NextFrame();
 
-  std::optional<int> film = ConfiguredFilm();
+  if (const std::optional<int> film = ConfiguredFilm()) {
+    LoadVideoPlayer(*film);
+    co_return;
+  }
+  // A failure anywhere in following the link, its launch included, leads home.
   try {
-    if (!film) film = FollowDeeplink();
+    if (const std::optional<int> film = FollowDeeplink()) {
+      LoadVideoPlayer(*film);
+      co_return;
+    }
   } catch (const std::exception& error) {
     CrashReports::Notify(error);
   }
-
-  if (film) {
-    LoadVideoPlayer(*film);
-  } else {
-    AnalyzeContentOrigins();
-    LoadHome();
-    co_await EndOfFrame();
-  }
+  AnalyzeContentOrigins();
+  LoadHome();
+  co_await EndOfFrame();
 }
 
 std::optional<int> Startup1SceneController::ConfiguredFilm() {
