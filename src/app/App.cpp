@@ -6,7 +6,6 @@
 #include "desktop/media/MediaServices.h"
 #include "desktop/net/CurlHttpClient.h"
 #include "desktop/pictures/Pictures.h"
-#include "desktop/telemetry/LanguageName.h"
 #include "desktop/telemetry/LinuxSystemInfo.h"
 #include "desktop/text/PangoTextShaper.h"
 #include "desktop/window/DesktopActivity.h"
@@ -23,7 +22,7 @@ using Span = std::chrono::duration<double>;
 App::App(const Options& options, bool& restartWanted)
     : window(options.window),
       engine(options.folders, {.language = options.language,
-                               .languageName = EnglishLanguageName(options.language),
+                               .systemLanguage = options.systemLanguage,
                                .isDebugBuild = options.settings.isDebugBuild}) {
   // A program moved away from its share/tolm would otherwise start to an empty sky.
   if (!std::filesystem::exists(Paths::Assets() / "languages.json")) {

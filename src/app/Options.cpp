@@ -11,6 +11,7 @@
 
 #include "app/LocalCatalogue.h"
 #include "app/UsageError.h"
+#include "desktop/telemetry/LanguageName.h"
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Environment.h"
 #include "platform/engine/core/Log.h"
@@ -108,8 +109,11 @@ Settings ReadSettings(const std::string& file) {
 std::optional<Options> Options::Parse(int argc, const char* const* argv) {
   const std::set<std::string> languages{"en", "fr", "de", "it", "es", "zh"};
   Options options;
-  // Any other language gets the English texts, but is not reported as English.
-  if (const std::string locale = LanguageOfLocale(); !locale.empty()) options.language = locale;
+  // A language without texts of its own gets the English ones, but is still reported as itself,
+  // as it is when --language chooses another.
+  const std::string locale = LanguageOfLocale();
+  if (!locale.empty()) options.language = locale;
+  options.systemLanguage = EnglishLanguageName(locale);
   std::string dataDir;
   std::string settingsFile;
   std::string size = "1280x720";

@@ -15,7 +15,10 @@ namespace tolm {
 struct Options {
   std::string link;
   std::string catalogue;
-  std::string language = "en";
+  std::string language = "en";  ///< Of the texts.
+  /// The English name of the locale's language, whichever `language` is; "Unknown" when the
+  /// locale names none.
+  std::string systemLanguage = "Unknown";
   Folders folders;
   Window::Options window;
   Settings settings;

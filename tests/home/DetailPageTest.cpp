@@ -119,6 +119,30 @@ TEST_F(DetailPageTest, AStreamBeingPreparedCanBeCancelledAndThenLaunchesNothing)
   EXPECT_EQ(CurrentState(), State::CONTENT_DETAIL);
 }
 
+// Under another download's dialog the grid cannot close the page when the film's tile asks it
+// to, so the page loses the film's record first and is closed only afterwards.
+TEST_F(DetailPageTest, AStreamBeingPreparedForAFilmThatLeavesTheCatalogueIsCalledOffWithItsPage) {
+  downloads.lackingSound = {1};
+  EXPECT_THAT(PageOf(1), Contains("Stream"));
+  ClickText("Stream");
+  downloads.Add(2);
+  downloads.Fail(2, "HTTP_404");
+  RunSeconds(1);
+  ASSERT_THAT(Texts(), Contains("Download Failed"));
+  ASSERT_THAT(downloads.queue, Contains(1));
+
+  std::erase_if(catalogue.content.films, [](const FakeFilm& film) { return film.id == 1; });
+  catalogue.content.Deliver();
+  ASSERT_TRUE(RunUntil([] { return !KavrinContentLoader::Instance->getContentForId(1); }));
+  RunFrames(2);
+  ASSERT_EQ(CurrentState(), State::CONTENT_DETAIL);
+  ClickText("OK");
+  RunSeconds(1);
+  ClosePage();
+  EXPECT_EQ(CurrentState(), State::HOME);
+  EXPECT_THAT(downloads.queue, Not(Contains(1)));
+}
+
 TEST_F(DetailPageTest, AStreamReadyEventForAnyFilmIsKeptForTheNextStream) {
   downloads.lackingSound = {1, 2};
   DownloaderGlobals::Del_OnStreamReady.Raise(2);

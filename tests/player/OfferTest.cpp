@@ -1,3 +1,4 @@
+#include "catalogue/loader/KavrinContentLoader.h"
 #include "player/PlaybackTest.h"
 #include "player/VideoSceneController.h"
 #include "shell/effects/CameraFadeController.h"
@@ -107,6 +108,19 @@ TEST_F(OfferTest, AClickOnAnOfferedFilmIsReportedOnceAndLaunchesIt) {
   EXPECT_TRUE(Launched());
   EXPECT_THAT(Reported("contentEvent", "eventName"),
               ElementsAre("autoQueueUIStarted", "autoQueueUIVideoClicked"));
+}
+
+// Its tile asks the grid to drop it, and this grid has no home menu whose page it could close.
+TEST_F(OfferTest, AnOfferedFilmThatLeavesTheCatalogueLeavesTheFilmPlaying) {
+  WatchWithCreditsAt(40);
+  At(41);
+  ASSERT_TRUE(Offered());
+  ASSERT_TRUE(RunUntil([] { return FindLabel("Film 2"); }));
+  std::erase_if(catalogue.content.films, [](const FakeFilm& film) { return film.id == 2; });
+  catalogue.content.Deliver();
+  ASSERT_TRUE(RunUntil([] { return !KavrinContentLoader::Instance->getContentForId(2); }));
+  At(42);
+  EXPECT_EQ(CurrentState(), VIDEO_PLAYBACK);
 }
 
 TEST_F(OfferTest, AChoiceDuringTheLaunchOfAnotherLeavesItsPreparationAlone) {

@@ -18,7 +18,7 @@ std::vector<DeviceFact> DeviceFacts() {
       {"Application productName", "appProductName", Application::kProductName},
       // The engine is part of the app and has its version.
       {"Application orvelVersion", "appOrvelVersion", app.version},
-      {"Application systemLanguage", "appSystemLanguage", app.languageName},
+      {"Application systemLanguage", "appSystemLanguage", app.systemLanguage},
       {"SystemInfo deviceModel", "deviceModel", app.deviceModel},
       {"SystemInfo deviceType", "deviceType", hardware.deviceType},
       {"SystemInfo deviceUniqueId", "deviceUniqueId", app.deviceId},

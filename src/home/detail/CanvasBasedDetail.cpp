@@ -59,6 +59,7 @@ void Page::SetCurrent(int content, bool calledFromUpdate) {
     SetStateBackToMenuOnly();
     return;
   }
+  shownId = content;
   if (!calledFromUpdate && preview360Manager) preview360Manager->SetupContent(content);
   BuildAnalyticsProperties();
   if (content != lastCachedId) downloadProgress = 0;
@@ -180,7 +181,7 @@ void Page::ClosePanel() {
 
   SetPointerEnabled(false);
   KavrinContentLoader::ContentUpdate.Unsubscribe(this);
-  if (std::exchange(isStreamClicked, false) && data) ContentDownloader::CancelDownload(data->id);
+  if (std::exchange(isStreamClicked, false)) ContentDownloader::CancelDownload(shownId);
   detailViewParent->blocksRaycasts = false;
   detailImageForLerping->Owner().SetActive(true);
 

@@ -24,6 +24,9 @@ class CanvasBasedDetail : public CanvasBasedPanel {
 
   static inline Ref<CanvasBasedDetail> _instance;
   DisplayContentPtr data;
+  /// The film of the last record that `data` held: a stream being prepared for it must still be
+  /// called off when the catalogue has dropped it meanwhile.
+  int shownId = 0;
   bool isStreamClicked = false;
 
  public:

@@ -1,6 +1,7 @@
 #include "home/settings/SettingsCanvasPanel.h"
 
 #include "home/settings/SettingsManager.h"
+#include "platform/engine/io/PreferenceStore.h"
 #include "platform/ui/layout/RowLayout.h"
 #include "shell/flow/StateController.h"
 
@@ -34,7 +35,7 @@ void SettingsCanvasPanel::OpenPanel(bool recenter) {
 }
 
 void SettingsCanvasPanel::ClosePanel() {
-  // There is nothing to save: preferences are written as they change.
+  Preferences().Save();
   StateController& states = *StateController::instance;
   if (states.State() == StateController::eState::SETTINGS) states.onSceneFinished();
 }

@@ -7,8 +7,9 @@ namespace tolm {
 /// What the program knows about itself and the machine when it starts.
 struct ApplicationInfo {
   std::string version = "1.0.2";
-  std::string language = "en";           ///< The ISO 639 code of the person's language.
-  std::string languageName = "English";  ///< Its English name, or "Unknown".
+  std::string language = "en";  ///< The ISO 639 code of the language of the texts.
+  /// The English name of the system's language, which the texts need not be in, or "Unknown".
+  std::string systemLanguage = "English";
   std::string deviceModel = "Desktop";
   std::string deviceId;  ///< Stable for this machine; empty when there is none.
   std::string operatingSystem = "Linux";

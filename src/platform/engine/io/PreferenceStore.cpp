@@ -62,15 +62,20 @@ void PreferenceStore::Set(const std::string& key, Value value) {
   std::lock_guard lock(mutex);
   if (const auto found = values.find(key); found != values.end() && found->second == value) return;
   values[key] = std::move(value);
-  Save();
+  Write();
 }
 
 void PreferenceStore::Delete(const std::string& key) {
   std::lock_guard lock(mutex);
-  if (values.erase(key) > 0) Save();
+  if (values.erase(key) > 0) Write();
 }
 
 void PreferenceStore::Save() const {
+  std::lock_guard lock(mutex);
+  Write();
+}
+
+void PreferenceStore::Write() const {
   auto document = nlohmann::json::object();
   for (const auto& entry : values) {
     std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);

@@ -23,6 +23,8 @@ class PreferenceStore {
   void SetBool(const std::string& key, bool value) { Set(key, value); }
   void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
   void Delete(const std::string& key);
+  /// Writes the file again, although each change has already written it.
+  void Save() const;
 
  private:
   using Value = std::variant<int, bool, std::string>;
@@ -30,7 +32,7 @@ class PreferenceStore {
   template <class T>
   T Get(const std::string& key, const T& fallback) const;
   void Set(const std::string& key, Value value);
-  void Save() const;
+  void Write() const;  ///< Under the lock.
 
   const std::filesystem::path file;
   mutable std::mutex mutex;
