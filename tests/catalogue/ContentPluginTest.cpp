@@ -197,10 +197,11 @@ TEST_F(ContentPluginTest, ARepeatedKeyIsWarnedOfOnceWhereItStandsAndItsLastValue
   EXPECT_EQ(Loader().GetTitle(3), "Last");
   EXPECT_THAT(Loader().GetCategories()->display, ElementsAre(-1, 1));
   const auto warned = [&](const std::string& place, const std::string& key) {
+    const std::string quoted = fmt::format("\"{}\":", key.substr(key.rfind('.') + 1));
     const std::string said = fmt::format(
         "{}\"{}\" is repeated, and only its last value, at byte offset {}, is read; write each "
         "key once",
-        place, key, text.rfind(fmt::format("\"{}\"", key.substr(key.rfind('.') + 1))));
+        place, key, text.rfind(quoted) + quoted.size());
     EXPECT_EQ(log.Count(said), 1) << said;
   };
   warned("catalogue.json: ", "films");

@@ -30,7 +30,7 @@ std::string LineAndColumn(std::string_view text, std::size_t end) {
 json ParseJson(std::string_view text, std::vector<JsonRepair>* repairs,
                std::vector<JsonRepeatedKey>* repeatedKeys) {
   if (IsUtf16(text)) throw std::runtime_error(kUtf16Problem);
-  JsonText repaired = RepairJson(text);
+  JsonText repaired = RepairJson(text, repeatedKeys != nullptr);
   if (repaired.depth > kMaxJsonDepth) throw std::runtime_error("the JSON is nested too deeply");
   json document;
   try {
