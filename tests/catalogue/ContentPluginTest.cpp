@@ -60,6 +60,7 @@ TEST_F(ContentPluginTest, ABadFilmIsLeftOutWithOneWarningThatNamesTheKey) {
       {R"({"id": 1})", "id"},
       {R"({"id": 2147483648})", "id"},
       {R"({"id": 4294967297})", "id"},
+      {R"({"id": -2147483649})", "id"},
       {R"({"keywords": "sea"})", "keywords"},
       {R"({"ext": {"priority": "high"}})", "ext.priority"},
       {R"({"media": 5})", "media"},
@@ -98,9 +99,8 @@ TEST_F(ContentPluginTest, ABadFilmIsLeftOutWithOneWarningThatNamesTheKey) {
                 Contains(AllOf(HasSubstr(name), HasSubstr(fmt::format("\"{}\"", key)))))
         << patch;
   }
-  EXPECT_EQ(log.Count("is left out: \"id\" holds a number that is too large; the largest is "
-                      "2147483647"),
-            2);
+  EXPECT_EQ(log.Count("is left out: \"id\" must be a number from 1 to 2147483647"), 4)
+      << "whatever the number beyond them";
 }
 
 TEST_F(ContentPluginTest, BadTextOrAHugeNumberCostsOnlyTheFilmThatHoldsIt) {

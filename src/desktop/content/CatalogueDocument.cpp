@@ -58,11 +58,13 @@ struct Notes {
   }
 };
 
-/// Calls `read` with each entry of `list` that has an id of its own; it throws to refuse one. An
-/// entry that held a value that had to be repaired is refused too, since it is not what its
-/// publisher meant, and one that repeats a key is warned of. `place` is where the list stands.
+/// Calls `read` with each entry of `list` that has an id of its own, as `readId` reads it; either
+/// throws to refuse one. An entry that held a value that had to be repaired is refused too, since
+/// it is not what its publisher meant, and one that repeats a key is warned of. `place` is where
+/// the list stands.
 void ReadEach(const json& list, std::vector<JsonStep> place, const Notes& notes,
-              std::string_view kind, const std::string& base, const auto& read) {
+              std::string_view kind, const std::string& base, const auto& readId,
+              const auto& read) {
   const std::vector<const JsonRepair*> repairs = notes.Inside(notes.repairs, place);
   // In the order of the text, and so of the entries.
   const std::vector<const JsonRepeatedKey*> repeats = notes.Inside(notes.repeatedKeys, place);
@@ -83,8 +85,7 @@ void ReadEach(const json& list, std::vector<JsonStep> place, const Notes& notes,
       const auto repaired = std::ranges::find_if(
           repairs, [&](const JsonRepair* repair) { return IsUnder(repair->path, place); });
       if (repaired != repairs.end()) throw std::runtime_error(Repaired(**repaired, place.size()));
-      int id = 0;
-      JsonFields(entry).Read("id", id);
+      const int id = readId(entry);
       if (ids.contains(id)) throw std::runtime_error("its \"id\" is already taken");
       read(entry);
       ids.insert(id);
@@ -110,7 +111,12 @@ void ReadCategories(const JsonFields& fields, const Notes& notes, const std::str
   if (!list || !list->is_array()) throw std::runtime_error("\"categories\" must be a list");
   std::vector<int> display;
   fields.Read("display", display);
-  ReadEach(*list, kCategories, notes, "category", base,
+  const auto readId = [](const json& entry) {
+    int id = 0;
+    JsonFields(entry).Read("id", id);
+    return id;
+  };
+  ReadEach(*list, kCategories, notes, "category", base, readId,
            [&](const json& entry) { document.categories.push_back(ReadGroup(JsonFields(entry))); });
 
   std::set<int> unshown = {kDownloads};
@@ -134,7 +140,7 @@ CatalogueDocument CatalogueDocument::Read(std::string_view text, const std::stri
   if (!films || !films->is_array()) throw std::runtime_error("\"films\" must be a list");
 
   CatalogueDocument document;
-  ReadEach(*films, kFilms, notes, "film", base,
+  ReadEach(*films, kFilms, notes, "film", base, Film::ReadId,
            [&](const json& entry) { document.films.push_back(Film::Read(entry, base)); });
   try {
     if (const auto categories = fields.Object("categories"))

@@ -75,6 +75,18 @@ const json* JsonFields::Find(const char* key) const {
   return found == object->end() ? nullptr : &*found;
 }
 
+void JsonFields::Read(const char* key, int& field, int least, int most) const {
+  const json* value = Find(key);
+  int number = field;
+  const Fit fit = value ? Convert(*value, number) : Fit::Fits;
+  if (fit == Fit::WrongKind) ThrowUnfit(key);
+  if (fit != Fit::Fits || number < least || number > most) {
+    throw std::runtime_error(
+        fmt::format("\"{}\" must be a number from {} to {}", key, least, most));
+  }
+  field = number;
+}
+
 std::optional<JsonFields> JsonFields::Object(const char* key) const {
   const json* value = Find(key);
   if (!value || value->is_null()) return std::nullopt;
