@@ -39,6 +39,7 @@ TEST_F(ContentPluginTest, ACatalogueThatCannotBeReadCountsAsOffline) {
       {"<html>Please log in</html>", {}, "not JSON but HTML"},
       {wide, {}, "this is UTF-16, not UTF-8; save it as UTF-8"},
       {R"({"films": {}})", {}, "\"films\" must be a list"},
+      {R"({"films": [], "films": {}})", {}, "\"films\" must be a list"},
       {R"({"films": [], "configuration": )" + nested + "}", {}, "nested too deeply"},
       {good + std::string(17 << 20, ' '), {}, "larger than"},
   };
@@ -52,6 +53,9 @@ TEST_F(ContentPluginTest, ACatalogueThatCannotBeReadCountsAsOffline) {
     EXPECT_THAT(log.Lines(), Contains(AllOf(HasSubstr("cannot be read"), HasSubstr(cause))));
   }
   EXPECT_EQ(log.Count("cannot be read"), std::ssize(cases));
+  EXPECT_EQ(log.Count("\"films\" is repeated, and only its last value, at byte offset 23, is read"),
+            1)
+      << "why the list is not one";
 }
 
 TEST_F(ContentPluginTest, ABadFilmIsLeftOutWithOneWarningThatNamesTheKey) {
@@ -60,6 +64,7 @@ TEST_F(ContentPluginTest, ABadFilmIsLeftOutWithOneWarningThatNamesTheKey) {
       {R"({"id": 1})", "id"},
       {R"({"id": 2147483648})", "id"},
       {R"({"id": 4294967297})", "id"},
+      {R"({"id": -2147483649})", "id"},
       {R"({"keywords": "sea"})", "keywords"},
       {R"({"ext": {"priority": "high"}})", "ext.priority"},
       {R"({"media": 5})", "media"},
@@ -98,9 +103,8 @@ TEST_F(ContentPluginTest, ABadFilmIsLeftOutWithOneWarningThatNamesTheKey) {
                 Contains(AllOf(HasSubstr(name), HasSubstr(fmt::format("\"{}\"", key)))))
         << patch;
   }
-  EXPECT_EQ(log.Count("is left out: \"id\" holds a number that is too large; the largest is "
-                      "2147483647"),
-            2);
+  EXPECT_EQ(log.Count("is left out: \"id\" must be a number from 1 to 2147483647"), 4)
+      << "whatever the number beyond them";
 }
 
 TEST_F(ContentPluginTest, BadTextOrAHugeNumberCostsOnlyTheFilmThatHoldsIt) {
@@ -173,19 +177,25 @@ TEST_F(ContentPluginTest, BadTextOrAHugeNumberCostsOnlyTheFilmThatHoldsIt) {
 }
 
 TEST_F(ContentPluginTest, ARepeatedKeyIsWarnedOfOnceWhereItStandsAndItsLastValueIsRead) {
-  // Each "zz_" key becomes a repeat of the key before it, once the catalogue is written.
+  // Each "zz_" key becomes a repeat of the key before it, once the catalogue is written, and so
+  // does each "aaa_" key of the key after it.
   catalogue.Add(1).patch = R"({"byline": "One", "zz_byline": "Two", "description": "<bad>"})";
   catalogue.Add(2).patch = R"({"aaa_split": 1})";
-  catalogue.Add(3).patch = R"({"zz_title": "First", "zz_title_": "Last"})";
+  catalogue.Add(3).patch = R"({"zz_title": "First", "zz_title_": "Last",
+    "ext": {"priority": 1, "zz_priority": 2}, "zz_ext": {}})";
   catalogue.patch = R"({"categories": {"display": [1], "zz_display": [-1, 1],
-    "categories": [{"id": 1, "title": "All", "content_ids": [2, 3]}]}})";
+    "categories": [{"id": 1, "title": "All", "content_ids": [2, 3]}]},
+    "aaa_categories": {"display": [9], "zz_display": [8], "title": "<bad>"}})";
   std::string text = catalogue.Json();
   for (const auto& [from, to] : {std::pair{R"(},{"aaa_split":1,)", R"(}],"films":[{)"},
                                  {"<bad>", "\xFF"},
                                  {"\"zz_byline\"", "\"byline\""},
                                  {"\"zz_title_\"", "\"title\""},
                                  {"\"zz_title\"", "\"title\""},
-                                 {"\"zz_display\"", "\"display\""}}) {
+                                 {"\"zz_priority\"", "\"priority\""},
+                                 {"\"zz_ext\"", "\"ext\""},
+                                 {"\"zz_display\"", "\"display\""},
+                                 {"\"aaa_categories\"", "\"categories\""}}) {
     ASSERT_NE(text.find(from), text.npos) << from;
     text = ReplaceAll(text, from, to);
   }
@@ -196,17 +206,24 @@ TEST_F(ContentPluginTest, ARepeatedKeyIsWarnedOfOnceWhereItStandsAndItsLastValue
   EXPECT_THAT(Loader().availableIds, ElementsAre(2, 3)) << "the films of the last list";
   EXPECT_EQ(Loader().GetTitle(3), "Last");
   EXPECT_THAT(Loader().GetCategories()->display, ElementsAre(-1, 1));
-  const auto warned = [&](const std::string& place, const std::string& key) {
+  const auto warned = [&](const std::string& place, const std::string& key, std::size_t offset) {
     const std::string said = fmt::format(
         "{}\"{}\" is repeated, and only its last value, at byte offset {}, is read; write each "
         "key once",
-        place, key, text.rfind(fmt::format("\"{}\"", key.substr(key.rfind('.') + 1))));
+        place, key, offset);
     EXPECT_EQ(log.Count(said), 1) << said;
   };
-  warned("catalogue.json: ", "films");
-  warned("catalogue.json: in film number 2 (\"Last\"), ", "title");
-  warned("catalogue.json: ", "categories.display");
-  EXPECT_EQ(log.Count("is repeated"), 3) << "nothing of the list left behind";
+  const auto lastValueOf = [&](const std::string& key) {
+    const std::string written = fmt::format("\"{}\":", key);
+    return text.rfind(written) + written.size();
+  };
+  warned("catalogue.json: ", "films", lastValueOf("films"));
+  warned("catalogue.json: in film number 2 (\"Last\"), ", "title", lastValueOf("title"));
+  warned("catalogue.json: in film number 2 (\"Last\"), ", "ext", lastValueOf("ext"));
+  warned("catalogue.json: ", "categories", text.rfind(R"({"categories":[)"));
+  warned("catalogue.json: ", "categories.display", lastValueOf("display"));
+  EXPECT_EQ(log.Count("is repeated"), 5) << "nothing of the values left behind";
+  EXPECT_EQ(log.Count("is not UTF-8"), 0) << "nothing of the values left behind";
   EXPECT_EQ(log.Count("is left out"), 0);
 }
 

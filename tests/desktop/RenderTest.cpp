@@ -1,3 +1,4 @@
+#include "catalogue/loader/KavrinContentLoader.h"
 #include "desktop/content/ThumbnailCache.h"
 #include "desktop/render/Mipmaps.h"
 #include "platform/engine/io/Files.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/pointer/LaserInputModule.h"
 #include "scenes/Widgets.h"
 #include "scenes/grid/Tile.h"
+#include "support/FakeCatalogue.h"
 #include "support/ScreenTest.h"
 #include "support/TestCatalogue.h"
 
@@ -170,6 +172,10 @@ TEST_F(RenderTest, ATilesPictureOfOnePixelIsShownAndOnlyThePlainOneStandsForNone
   ReplaceFile(Paths::Cache() / "thumbnails" / "plain.png", PlainPicture({80, 96, 140}, 1, 1));
   ThumbnailCache thumbnails(std::make_shared<NetworkAccess>());
   const auto plain = thumbnails.Want(Film{.id = 1}, false);
+  FakeCatalogue catalogue;
+  catalogue.content.films = {{.id = 2, .title = "Without a picture"}};
+  FakeCatalogue::BuildObjects();
+  ASSERT_TRUE(RunUntil([] { return KavrinContentLoader::HasLoadedData; }));
   Build([](SceneObject& object) { object.Add<Camera>(); });
   Ref<RawImage> tile;
   Build([&](SceneObject& object) {
@@ -187,8 +193,7 @@ TEST_F(RenderTest, ATilesPictureOfOnePixelIsShownAndOnlyThePlainOneStandsForNone
     return glm::distance(glm::vec3(pixel), colour) < 3;
   };
   EXPECT_TRUE(near(centre(Texture::FromFile(red)), {200, 0, 0}));
-  // What the loader gives for a film without a picture.
-  const glm::ivec3 none = centre(Texture::FromColor(kClear));
+  const glm::ivec3 none = centre(KavrinContentLoader::Instance->getImage(2, ImageType::MAIN));
   EXPECT_TRUE(near(none, {37, 45, 68})) << "the blank";
   EXPECT_EQ(centre(Texture::FromFile(plain)), none);
 }

@@ -202,28 +202,30 @@ TEST(Json, WhatNoReaderCouldTakeIsRepairedAndSaysWhere) {
   }
 }
 
-TEST(Json, EachKeyThatAnObjectRepeatsIsNotedOnceAtItsLastPlace) {
+TEST(Json, EachKeyThatAnObjectRepeatsIsNotedOnceWithItsLastValueWhenAskedFor) {
   using Path = std::vector<JsonStep>;
   const struct {
     std::string text;
-    std::vector<std::pair<std::size_t, Path>> repeats;  ///< Offset and path of each.
+    std::vector<std::pair<std::size_t, Path>> repeats;  ///< Offset of the value, and path.
   } cases[] = {
-      {R"({"a": 1, "a": 2, "a": 3, "b": {"a": 4}})", {{17, {{"a"}}}}},
+      {R"({"a": 1, "a": 2, "a": 3, "b": {"a": 4}})", {{22, {{"a"}}}}},
       {R"({"a": {"b": 1}, "c": {"b": 2}, "d": [{"b": 3}, {"b": 4}]})", {}},
-      {R"([{"b": 1}, {"c": 1, "b": 2, "c": 3}])", {{28, {{.position = 1}, {"c"}}}}},
+      {R"([{"b": 1}, {"c": 1, "b": 2, "c": 3}])", {{33, {{.position = 1}, {"c"}}}}},
+      {"{\"a\": 1, \"a\" :\n  [2]}", {{17, {{"a"}}}}},
       // Inner first, as the text has them.
-      {R"({"x": {"y": 1, "y": 2}, "x": 3})", {{15, {{"x"}, {"y"}}}, {24, {{"x"}}}}},
+      {R"({"x": {"y": 1, "y": 2}, "x": 3})", {{20, {{"x"}, {"y"}}}, {29, {{"x"}}}}},
       // As the reader compares keys: with their escapes undone, and after repairs.
       {R"({"t\u0069tle": 1, "title": 2, "\ud800": 3, "\udc00": 4})",
-       {{18, {{"title"}}}, {43, {{"\\ufffd"}}}}},
-      {"{\"a\xFF\": 1, \"a\xFE\": 2}", {{10, {{"a\uFFFD"}}}}},
+       {{27, {{"title"}}}, {53, {{"\\ufffd"}}}}},
+      {"{\"a\xFF\": 1, \"a\xFE\": 2}", {{16, {{"a\uFFFD"}}}}},
   };
   for (const auto& [text, repeats] : cases) {
     std::vector<std::pair<std::size_t, Path>> noted;
-    for (const JsonRepeatedKey& repeat : RepairJson(text).repeatedKeys)
+    for (const JsonRepeatedKey& repeat : RepairJson(text, true).repeatedKeys)
       noted.emplace_back(repeat.offset, repeat.path);
     EXPECT_EQ(noted, repeats) << text;
   }
+  EXPECT_THAT(RepairJson(cases[0].text).repeatedKeys, testing::IsEmpty()) << "unless asked for";
   const JsonRepeatedKey repeat{.offset = 40, .path = {{"films"}, {.position = 2}, {"title"}}};
   EXPECT_EQ(Problem(repeat, 2),
             "\"title\" is repeated, and only its last value, at byte offset 40, is read; write "

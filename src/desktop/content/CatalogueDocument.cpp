@@ -1,11 +1,14 @@
 #include "desktop/content/CatalogueDocument.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <span>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "desktop/net/Address.h"
 #include "platform/engine/core/Log.h"
@@ -33,36 +36,82 @@ bool IsUnder(std::span<const JsonStep> path, std::span<const JsonStep> place) {
   return path.size() > place.size() && std::ranges::equal(place, path.first(place.size()));
 }
 
+/// Adds a step to a text that tells a path from every other.
+void AddStep(std::string& path, const JsonStep& step) {
+  fmt::format_to(std::back_inserter(path), "{}:{}{};", step.key.size(), step.key, step.position);
+}
+
+bool InKey(const JsonRepair& repair) { return repair.inKey; }
+bool InKey(const JsonRepeatedKey&) { return false; }
+
 /// What the text says of the catalogue beside its values.
 struct Notes {
   std::vector<JsonRepair> repairs;
   std::vector<JsonRepeatedKey> repeatedKeys;
 
-  /// Those inside the value at `place` that the reader takes. A key on the way to it that is
-  /// repeated leaves earlier values behind, and what they held, which must not count against the
-  /// entries of the value taken.
-  template <class Note>
-  std::vector<const Note*> Inside(const std::vector<Note>& notes,
-                                  std::span<const JsonStep> place) const {
-    std::size_t taken = 0;
+  /// Forgets what lay in a value that a later one under the same key replaced, and that value
+  /// itself: the reader never takes them, so they count against nothing.
+  void ForgetWhatIsLeftBehind() {
+    // Where the value taken begins, by the path of its key. The same path stands twice only where
+    // an object on the way to it was left behind, and then its last place counts.
+    std::unordered_map<std::string, std::size_t> taken;
     for (const JsonRepeatedKey& repeat : repeatedKeys) {
-      const bool onTheWay = repeat.path.size() <= place.size() &&
-                            std::ranges::equal(repeat.path, place.first(repeat.path.size()));
-      if (onTheWay) taken = std::max(taken, repeat.offset);
+      std::string path;
+      for (const JsonStep& step : repeat.path) AddStep(path, step);
+      std::size_t& offset = taken[path];
+      offset = std::max(offset, repeat.offset);
     }
+    if (taken.empty()) return;
+    const auto leftBehind = [&](const auto& note) {
+      // A key is written in every place that it stands, the last one too.
+      const std::size_t steps = note.path.size() - (InKey(note) ? 1 : 0);
+      std::string path;
+      for (std::size_t i = 0; i < steps; ++i) {
+        AddStep(path, note.path[i]);
+        const auto found = taken.find(path);
+        if (found != taken.end() && note.offset < found->second) return true;
+      }
+      return false;
+    };
+    std::erase_if(repairs, leftBehind);
+    std::erase_if(repeatedKeys, leftBehind);
+  }
+
+  /// Those of `notes` inside the value at `place`.
+  template <class Note>
+  static std::vector<const Note*> Inside(const std::vector<Note>& notes,
+                                         std::span<const JsonStep> place) {
     std::vector<const Note*> inside;
     for (const Note& note : notes) {
-      if (note.offset > taken && IsUnder(note.path, place)) inside.push_back(&note);
+      if (IsUnder(note.path, place)) inside.push_back(&note);
     }
     return inside;
   }
+
+  /// Warns of those outside the films and the list of categories, where there is no entry to
+  /// leave out and a repaired value is read as it was made fit.
+  void WarnOfTheRest(const std::string& base) const {
+    const auto elsewhere = [](const auto& note) {
+      return !IsUnder(note.path, kFilms) && !IsUnder(note.path, kCategories);
+    };
+    for (const JsonRepair& repair : repairs) {
+      if (elsewhere(repair))
+        Log::Warning(fmt::format("{}: {}", Address::ForLog(base), Repaired(repair, 0)));
+    }
+    for (const JsonRepeatedKey& repeat : repeatedKeys) {
+      if (elsewhere(repeat))
+        Log::Warning(fmt::format("{}: {}", Address::ForLog(base), Problem(repeat)));
+    }
+  }
 };
 
-/// Calls `read` with each entry of `list` that has an id of its own; it throws to refuse one. An
-/// entry that held a value that had to be repaired is refused too, since it is not what its
-/// publisher meant, and one that repeats a key is warned of. `place` is where the list stands.
+/// Calls `read` with each entry of `list` that has an id of its own, as `readId` reads it; either
+/// throws to refuse one. An entry that held a value that had to be repaired is refused too, since
+/// it is not what its publisher meant, and one that repeats a key is warned of. `place` is where
+/// the list stands.
 void ReadEach(const json& list, std::vector<JsonStep> place, const Notes& notes,
-              std::string_view kind, const std::string& base, const auto& read) {
+              std::string_view kind, const std::string& base, const auto& readId,
+              const auto& read) {
   const std::vector<const JsonRepair*> repairs = notes.Inside(notes.repairs, place);
   // In the order of the text, and so of the entries.
   const std::vector<const JsonRepeatedKey*> repeats = notes.Inside(notes.repeatedKeys, place);
@@ -83,8 +132,7 @@ void ReadEach(const json& list, std::vector<JsonStep> place, const Notes& notes,
       const auto repaired = std::ranges::find_if(
           repairs, [&](const JsonRepair* repair) { return IsUnder(repair->path, place); });
       if (repaired != repairs.end()) throw std::runtime_error(Repaired(**repaired, place.size()));
-      int id = 0;
-      JsonFields(entry).Read("id", id);
+      const int id = readId(entry);
       if (ids.contains(id)) throw std::runtime_error("its \"id\" is already taken");
       read(entry);
       ids.insert(id);
@@ -110,7 +158,12 @@ void ReadCategories(const JsonFields& fields, const Notes& notes, const std::str
   if (!list || !list->is_array()) throw std::runtime_error("\"categories\" must be a list");
   std::vector<int> display;
   fields.Read("display", display);
-  ReadEach(*list, kCategories, notes, "category", base,
+  const auto readId = [](const json& entry) {
+    int id = 0;
+    JsonFields(entry).Read("id", id);
+    return id;
+  };
+  ReadEach(*list, kCategories, notes, "category", base, readId,
            [&](const json& entry) { document.categories.push_back(ReadGroup(JsonFields(entry))); });
 
   std::set<int> unshown = {kDownloads};
@@ -129,12 +182,15 @@ void ReadCategories(const JsonFields& fields, const Notes& notes, const std::str
 CatalogueDocument CatalogueDocument::Read(std::string_view text, const std::string& base) {
   Notes notes;
   const json root = ParseJson(text, &notes.repairs, &notes.repeatedKeys);
+  notes.ForgetWhatIsLeftBehind();
+  // Before anything can refuse the catalogue, since a repeated "films" may be why.
+  notes.WarnOfTheRest(base);
   const JsonFields fields(root);
   const json* films = fields.Find("films");
   if (!films || !films->is_array()) throw std::runtime_error("\"films\" must be a list");
 
   CatalogueDocument document;
-  ReadEach(*films, kFilms, notes, "film", base,
+  ReadEach(*films, kFilms, notes, "film", base, Film::ReadId,
            [&](const json& entry) { document.films.push_back(Film::Read(entry, base)); });
   try {
     if (const auto categories = fields.Object("categories"))
@@ -146,18 +202,6 @@ CatalogueDocument CatalogueDocument::Read(std::string_view text, const std::stri
   if (const json* configuration = fields.Find("configuration");
       configuration && !configuration->is_null()) {
     document.configuration = configuration->dump();
-  }
-  // Elsewhere the value is kept as repaired, since there is no film or category to leave out.
-  const auto elsewhere = [](const auto& note) {
-    return !IsUnder(note.path, kFilms) && !IsUnder(note.path, kCategories);
-  };
-  for (const JsonRepair& repair : notes.repairs) {
-    if (elsewhere(repair))
-      Log::Warning(fmt::format("{}: {}", Address::ForLog(base), Repaired(repair, 0)));
-  }
-  for (const JsonRepeatedKey& repeat : notes.repeatedKeys) {
-    if (elsewhere(repeat))
-      Log::Warning(fmt::format("{}: {}", Address::ForLog(base), Problem(repeat)));
   }
   return document;
 }

@@ -168,11 +168,16 @@ std::string MediaFile::FileName() const {
          HashedName(fmt::format("{} {} {} {}", place, version, size.value_or(0), sha256));
 }
 
+int Film::ReadId(const json& entry) {
+  int id = 0;
+  JsonFields(entry).Read("id", id, 1, INT_MAX);
+  return id;
+}
+
 FilmPtr Film::Read(const json& entry, const std::string& base) {
   const JsonFields fields(entry);
   auto film = std::make_shared<Film>();
-  fields.Read("id", film->id);
-  Require(film->id > 0, "id", fmt::format("must be a number from 1 to {}", INT_MAX));
+  film->id = ReadId(entry);
   film->record = ReadRecord(fields);
   const auto media = fields.Object("media");
   Require(media.has_value(), "media.video.url", "is missing");

@@ -40,6 +40,8 @@ struct Film {
 
   /// Reads a film of the catalogue at `base`. Throws, naming the key that breaks the rules.
   static FilmPtr Read(const nlohmann::json& entry, const std::string& base);
+  /// Reads the id alone, which throws unless it is from 1 to the largest `int`.
+  static int ReadId(const nlohmann::json& entry);
   /// As a catalogue would have it, with absolute addresses.
   std::string ToJson() const;
 

@@ -30,7 +30,7 @@ std::string LineAndColumn(std::string_view text, std::size_t end) {
 json ParseJson(std::string_view text, std::vector<JsonRepair>* repairs,
                std::vector<JsonRepeatedKey>* repeatedKeys) {
   if (IsUtf16(text)) throw std::runtime_error(kUtf16Problem);
-  JsonText repaired = RepairJson(text);
+  JsonText repaired = RepairJson(text, repeatedKeys != nullptr);
   if (repaired.depth > kMaxJsonDepth) throw std::runtime_error("the JSON is nested too deeply");
   json document;
   try {
@@ -73,6 +73,18 @@ JsonFields::JsonFields(const json& object) : object(&object) {
 const json* JsonFields::Find(const char* key) const {
   const auto found = object->find(key);
   return found == object->end() ? nullptr : &*found;
+}
+
+void JsonFields::Read(const char* key, int& field, int least, int most) const {
+  const json* value = Find(key);
+  int number = field;
+  const Fit fit = value ? Convert(*value, number) : Fit::Fits;
+  if (fit == Fit::WrongKind) ThrowUnfit(key);
+  if (fit != Fit::Fits || number < least || number > most) {
+    throw std::runtime_error(
+        fmt::format("\"{}\" must be a number from {} to {}", key, least, most));
+  }
+  field = number;
 }
 
 std::optional<JsonFields> JsonFields::Object(const char* key) const {

@@ -35,6 +35,10 @@ class JsonFields {
     if (const nlohmann::json* value = Find(key)) ReadValue(*value, key, field);
   }
 
+  /// The same for a whole number from `least` to `most`. Any other, however large, throws with
+  /// those limits, and so does a missing key unless the field already lies within them.
+  void Read(const char* key, int& field, int least, int most) const;
+
   /// The same for a value already in hand, such as an entry of the list under `key`.
   template <class T>
   static void ReadValue(const nlohmann::json& value, const char* key, T& field) {

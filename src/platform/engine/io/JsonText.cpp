@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <deque>
 #include <optional>
 #include <span>
-#include <unordered_map>
 
 namespace tolm {
 namespace {
@@ -41,6 +41,20 @@ std::size_t CharacterLength(std::string_view text, std::size_t at) {
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsStructure(char c) {
+  return c == '{' || c == '}' || c == '[' || c == ']' || c == ',' || c == ':';
+}
+
+/// The length of the run of ASCII at `at` that a text in quotes copies as it stands: up to its
+/// closing quote, an escape or a byte beyond ASCII.
+std::size_t PlainLength(std::string_view text, std::size_t at) {
+  std::size_t end = at;
+  while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80 && text[end] != '"' &&
+         text[end] != '\\')
+    ++end;
+  return end - at;
+}
 
 /// The length of the number at the start of `text` as a JSON reader takes it: the longest run of
 /// the form -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?, whatever follows, so that "1e401e400"
@@ -101,14 +115,15 @@ bool IsHuge(std::string_view number) {
 
 /// A key as a reader compares it, its escapes undone. One that cannot be undone makes the text no
 /// JSON, which its reader refuses anyway.
-std::string Unescaped(std::string key) {
-  if (key.find('\\') == std::string::npos) return key;
+std::string Unescaped(std::string_view key) {
   try {
-    return nlohmann::json::parse('"' + key + '"').get<std::string>();
+    return nlohmann::json::parse(fmt::format("\"{}\"", key)).get<std::string>();
   } catch (const nlohmann::json::exception&) {
-    return key;
+    return std::string(key);
   }
 }
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 /// The keys of `path` joined by dots, without places in lists.
 std::string KeyPath(std::span<const JsonStep> path) {
@@ -130,97 +145,156 @@ std::string Written(std::string_view text) {
 
 class Repairer {
  public:
-  explicit Repairer(std::string_view in) : in(in) { out.text.reserve(in.size()); }
+  Repairer(std::string_view in, bool noteRepeats) : in(in), noteRepeats(noteRepeats) {
+    out.text.reserve(in.size());
+  }
 
   JsonText Run() {
     while (at < in.size()) {
       const char c = in[at];
       if (c == '"') {
         Quoted();
-        continue;
-      }
-      if (c == '-' || IsDigit(c)) {
+      } else if (c == '-' || IsDigit(c)) {
         Number();
-        continue;
+      } else if (IsStructure(c)) {
+        out.text += c;
+        ++at;
+        Structure(c);
+      } else {
+        // White space, a word such as true, or bytes that make the text no JSON.
+        std::size_t end = at + 1;
+        while (end < in.size() && !IsStructure(in[end]) && in[end] != '"' && in[end] != '-' &&
+               !IsDigit(in[end]))
+          ++end;
+        Copy(end - at);
       }
-      out.text += c;
-      ++at;
-      Structure(c);
     }
     return std::move(out);
   }
 
  private:
+  /// One key of an object. Its texts are views of the text as it came, or of a copy kept in
+  /// `owned` where a repair or an escape changes them, so that no key is copied for nothing.
+  struct Key {
+    std::string_view compared;  ///< As its reader compares it.
+    std::string_view written;   ///< As it stands between its quotes once repaired.
+    std::size_t end = 0;        ///< Just after its closing quote, in the text as it came.
+  };
+
   struct Level {
     bool isObject = false;
     bool awaitsKey = false;
-    JsonStep step;
-    /// The keys of an object so far, each with its place in `repeatedKeys` once it repeats.
-    std::unordered_map<std::string, std::size_t> keys;
-  };
+    std::string_view key;  ///< The last key read, as written; always empty in a list.
+    std::size_t position = 0;
+    std::vector<Key> keys;  ///< Every key of an object so far, when repeats are noted.
 
-  static constexpr std::size_t kNotRepeated = SIZE_MAX;
+    JsonStep Step() const { return {.key = std::string(key), .position = position}; }
+  };
 
   /// The innermost list or object, unless it is too deep to follow.
   Level* Current() {
-    return !levels.empty() && depth == std::ssize(levels) ? &levels.back() : nullptr;
+    return open > 0 && static_cast<std::size_t>(depth) == open ? &levels[open - 1] : nullptr;
   }
 
   void Structure(char c) {
     Level* level = Current();
     if (c == '{' || c == '[') {
       out.depth = std::max(out.depth, ++depth);
-      if (depth <= kMaxJsonDepth) levels.push_back({.isObject = c == '{', .awaitsKey = c == '{'});
+      if (depth <= kMaxJsonDepth) Open(c == '{');
     } else if (c == '}' || c == ']') {
-      if (level) levels.pop_back();
+      if (level) Close(*level);
       depth = std::max(depth - 1, 0);
     } else if (c == ',' && level) {
       level->awaitsKey = level->isObject;
-      if (!level->isObject) ++level->step.position;
+      if (!level->isObject) ++level->position;
     } else if (c == ':' && level) {
       level->awaitsKey = false;
     }
   }
 
+  /// Opens a level, keeping the room of one opened before at the same depth.
+  void Open(bool isObject) {
+    if (open == levels.size()) levels.emplace_back();
+    Level& level = levels[open++];
+    level.isObject = isObject;
+    level.awaitsKey = isObject;
+    level.key = {};
+    level.position = 0;
+    level.keys.clear();
+  }
+
+  void Close(Level& level) {
+    if (level.isObject && noteRepeats) NoteRepeats(level);
+    --open;
+  }
+
+  /// Notes each key that the innermost object repeats, once however often it comes, with where
+  /// the value after its last place begins, in the order of the text.
+  void NoteRepeats(Level& level) {
+    std::vector<Key>& keys = level.keys;
+    if (keys.size() < 2) return;
+    std::ranges::sort(keys, {}, [](const Key& key) { return std::pair(key.compared, key.end); });
+    const std::size_t first = out.repeatedKeys.size();
+    for (std::size_t i = 0; i < keys.size();) {
+      std::size_t last = i;
+      while (last + 1 < keys.size() && keys[last + 1].compared == keys[i].compared) ++last;
+      if (last > i) {
+        JsonRepeatedKey& repeat = out.repeatedKeys.emplace_back();
+        repeat.offset = ValueAfter(keys[last].end);
+        for (std::size_t above = 0; above + 1 < open; ++above)
+          repeat.path.push_back(levels[above].Step());
+        repeat.path.push_back({.key = std::string(keys[last].written)});
+      }
+      i = last + 1;
+    }
+    std::sort(
+        out.repeatedKeys.begin() + static_cast<std::ptrdiff_t>(first), out.repeatedKeys.end(),
+        [](const JsonRepeatedKey& a, const JsonRepeatedKey& b) { return a.offset < b.offset; });
+  }
+
+  /// Where the value begins after the key that ends at `end`, in the text as it came.
+  std::size_t ValueAfter(std::size_t end) const {
+    while (end < in.size() && (IsSpace(in[end]) || in[end] == ':')) ++end;
+    return end;
+  }
+
+  /// Keeps a text that the text as it came does not hold, for as long as the repair runs.
+  std::string_view Own(std::string text) { return owned.emplace_back(std::move(text)); }
+
   /// Copies the text in quotes that begins at `at`.
   void Quoted() {
     Level* level = Current();
     isKey = level && level->awaitsKey;
-    const std::size_t quote = at;
     const std::size_t firstRepair = out.repairs.size();
     out.text += '"';
     const std::size_t begin = out.text.size();
-    ++at;
+    const std::size_t start = ++at;
     while (at < in.size() && in[at] != '"') {
       if (in[at] == '\\') {
         Escape();
-      } else if (const std::size_t length = CharacterLength(in, at); length > 0) {
+      } else if (const std::size_t length = PlainLength(in, at); length > 0) {
         Copy(length);
+      } else if (const std::size_t character = CharacterLength(in, at); character > 0) {
+        Copy(character);
       } else {
         Replace(kReplacement, 1, JsonRepair::Kind::NotUtf8);
       }
     }
     if (isKey) {
-      const std::string key = out.text.substr(begin);
+      const bool repaired = out.repairs.size() > firstRepair;
+      const std::string_view written =
+          repaired ? Own(out.text.substr(begin)) : in.substr(start, at - start);
       for (auto repair = out.repairs.begin() + firstRepair; repair != out.repairs.end(); ++repair)
-        repair->path.push_back({.key = key});
-      NoteKey(*level, key, quote);
-      level->step.key = key;
+        repair->path.push_back({.key = std::string(written)});
+      level->key = written;
+      if (noteRepeats) {
+        const bool escaped = written.find('\\') != std::string_view::npos;
+        level->keys.push_back({.compared = escaped ? Own(Unescaped(written)) : written,
+                               .written = written,
+                               .end = std::min(at + 1, in.size())});
+      }
     }
     if (at < in.size()) out.text += in[at++];
-  }
-
-  /// Notes a repeat of a key of `level`, once however often it comes, at its last place.
-  void NoteKey(Level& level, const std::string& key, std::size_t quote) {
-    const auto [known, isNew] = level.keys.try_emplace(Unescaped(key), kNotRepeated);
-    if (isNew) return;
-    if (known->second == kNotRepeated) {
-      known->second = out.repeatedKeys.size();
-      JsonRepeatedKey& repeat = out.repeatedKeys.emplace_back();
-      for (std::size_t i = 0; i + 1 < levels.size(); ++i) repeat.path.push_back(levels[i].step);
-      repeat.path.push_back({.key = key});
-    }
-    out.repeatedKeys[known->second].offset = quote;
   }
 
   void Escape() {
@@ -265,8 +339,8 @@ class Repairer {
       repair.inKey = isKey;
       if (kind != JsonRepair::Kind::NotUtf8) repair.written = Written(in.substr(at, length));
       // A key's own step follows once the key has been read whole.
-      const std::size_t steps = levels.size() - (isKey ? 1 : 0);
-      for (std::size_t i = 0; i < steps; ++i) repair.path.push_back(levels[i].step);
+      const std::size_t steps = open - (isKey ? 1 : 0);
+      for (std::size_t i = 0; i < steps; ++i) repair.path.push_back(levels[i].Step());
     }
     out.text.append(replacement);
     at += length;
@@ -275,11 +349,14 @@ class Repairer {
   }
 
   std::string_view in;
+  bool noteRepeats = false;
   std::size_t at = 0;
   std::size_t runEnd = std::string_view::npos;
   int depth = 0;
-  std::vector<Level> levels;
-  bool isKey = false;  ///< Whether the text in quotes at hand is a key.
+  std::vector<Level> levels;  ///< Those up to `open` stand open; the rest keep their room.
+  std::size_t open = 0;
+  std::deque<std::string> owned;  ///< Its texts stay where they are as it grows.
+  bool isKey = false;             ///< Whether the text in quotes at hand is a key.
   JsonText out;
 };
 
@@ -331,6 +408,8 @@ std::size_t JsonText::OriginalOffset(std::size_t offset) const {
   return offset - end + originalEnd;
 }
 
-JsonText RepairJson(std::string_view text) { return Repairer(text).Run(); }
+JsonText RepairJson(std::string_view text, bool noteRepeatedKeys) {
+  return Repairer(text, noteRepeatedKeys).Run();
+}
 
 }  // namespace tolm

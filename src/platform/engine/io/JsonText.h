@@ -36,7 +36,7 @@ struct JsonRepair {
 
 /// A key that its object holds more than once. A reader takes its last value and drops the others.
 struct JsonRepeatedKey {
-  std::size_t offset = 0;  ///< Of the last of its quotes, counted from 0 in the text as it came.
+  std::size_t offset = 0;  ///< Where its last value begins, counted from 0 in the text as it came.
   std::vector<JsonStep> path;  ///< From the top down to the key, which ends it.
 };
 
@@ -67,8 +67,9 @@ inline constexpr const char* kUtf16Problem = "this is UTF-16, not UTF-8; save it
 struct JsonText {
   std::string text;
   std::vector<JsonRepair> repairs;
-  std::vector<JsonRepeatedKey> repeatedKeys;  ///< Each once, however often it is repeated.
-  int depth = 0;                              ///< How deeply its lists and objects nest.
+  /// Each once, however often it is repeated, when they were asked for.
+  std::vector<JsonRepeatedKey> repeatedKeys;
+  int depth = 0;  ///< How deeply its lists and objects nest.
 
   /// Where a byte of `text` stood in the text as it came.
   std::size_t OriginalOffset(std::size_t offset) const;
@@ -80,7 +81,9 @@ struct JsonText {
 /// Replaces each byte in quotes that is not part of valid UTF-8 with U+FFFD, each half of a
 /// surrogate pair escaped alone, which no UTF-8 can hold, with an escaped U+FFFD, and each number
 /// too large for a double with null. Every other byte stays, so that a text that is not JSON still
-/// breaks where it did. Notes each key that its object repeats, as its reader would compare them.
-JsonText RepairJson(std::string_view text);
+/// breaks where it did. With `noteRepeatedKeys`, also notes each key that its object repeats, as
+/// its reader would compare them: in the order in which their objects end, and those of one object
+/// in the order of the text.
+JsonText RepairJson(std::string_view text, bool noteRepeatedKeys = false);
 
 }  // namespace tolm
