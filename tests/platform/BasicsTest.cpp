@@ -137,7 +137,7 @@ TEST(Json, AWholeNumberBeyondThirtyTwoBitsIsRefusedAsTooLargeOrTooSmall) {
     int id = 0;
     std::vector<int> ids;
     const bool isList = value[0] == '[';
-    EXPECT_THAT([&] { isList ? read(value, ids) : read(value, id); },
+    EXPECT_THAT([&, &text = value] { isList ? read(text, ids) : read(text, id); },
                 testing::ThrowsMessage<std::runtime_error>(problem))
         << value;
   }
