@@ -137,9 +137,8 @@ TEST(Json, AWholeNumberBeyondThirtyTwoBitsIsRefusedAsTooLargeOrTooSmall) {
     int id = 0;
     std::vector<int> ids;
     const bool isList = value[0] == '[';
-    EXPECT_THAT([&, &text = value] { isList ? read(text, ids) : read(text, id); },
-                testing::ThrowsMessage<std::runtime_error>(problem))
-        << value;
+    const auto readIt = [&, &text = value] { isList ? read(text, ids) : read(text, id); };
+    EXPECT_THAT(readIt, testing::ThrowsMessage<std::runtime_error>(problem)) << value;
   }
 }
 
