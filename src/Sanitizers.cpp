@@ -1,8 +1,13 @@
 // What the sanitizers must know of our libraries. It is compiled into every program.
 
 #ifdef __SANITIZE_ADDRESS__
-// Fontconfig keeps its configuration for good.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
+// Fontconfig keeps its configuration for good, and D-Bus the bus that SDL opened before a display
+// that does not answer stopped it.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\nleak:libdbus-1";
+}
+// A program that says why it cannot start says it in one line, and no table of these follows.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
 // The sanitizer guesses where a loaded library's thread-local storage lies. Now and then it guesses
 // wrong, and the leak checker crashes at exit. That storage counts as reachable without the guess.
